@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/setpoints.h"
 #include "error_text.h"
 #include "save_faults.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "store/statefiles.h"
 #include "test_support.h"
 
@@ -56,7 +56,7 @@ ChildSave SaveInChild(const store::LineBuffer& buffer, const std::string& path,
         if (write(ready[1], &go, 1) != 1) _exit(3);
         try {
             buffer.SaveToFile(path);
-        } catch (const calc::Error&) {
+        } catch (const ostrelix::Error&) {
             _exit(2);
         }
         _exit(0);

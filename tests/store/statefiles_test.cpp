@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
-#include "calc/error.h"
+#include "base/error.h"
 #include "error_text.h"
 #include "store/statefiles.h"
 #include "test_support.h"

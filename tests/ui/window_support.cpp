@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "calc/catalogue.h"
-#include "calc/error.h"
+#include "base/error.h"
 #include "store/statefiles.h"
 #include "ui/tradiogroup.h"
 
