@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The true geometry of a vessel: the filled volume at any level, in double precision.
+// This library shares nothing with the set-point formulas of calc/, so that each can
+// check the other. Lengths are in the user's unit, volumes in that unit cubed; a level
+// is measured from the vessel's lowest point.
+#include <array>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace geom {
+
+class Vessel {
+  public:
+    virtual ~Vessel() = default;
+    // The level range from the lowest point to the highest (the full level).
+    virtual double Height() const = 0;
+    virtual double TotalVolume() const = 0;
+    // The filled volume at level h; h is clamped to [0, Height()].
+    virtual double VolumeAt(double h) const = 0;
+    // The levels strictly between 0 and Height() where the shape changes (the top of a
+    // cone, hopper, wedge or dish; the tangent lines of heads), ascending.
+    virtual std::vector<double> Transitions() const = 0;
+};
+
+// Why inputs describe no vessel: a sentence for the user, in English.
+struct NoVessel {
+    std::string reason;
+};
+
+// Either a vessel or the reason there is none. Never a vessel whose volumes are NaN.
+using Built = std::variant<std::unique_ptr<Vessel>, NoVessel>;
+
+// The eleven shapes of the set-point table, read as true solids, from the four box
+// values in box order (the hidden boxes' values are ignored).
+Built FromShape(int shape, const std::array<double, 4>& boxes);
+
+enum class HeadKind {
+    Flat,
+    Hemispherical,
+    SemiEllipsoidal21,  // 2:1, depth D/4
+    Ellipsoidal,        // depth a typed
+    Conical,            // depth a typed, apex on the axis
+    Spherical,          // spherical segment, depth a typed, a <= D/2
+    Din28011,           // torispherical, f = 1, k = 0.1 (Kloepper)
+    Din28013,           // torispherical, f = 0.8, k = 0.154 (Korbbogen)
+    AsmeFlangedDished,  // torispherical, f = 1, k = 0.06
+    Torispherical,      // torispherical, f and k typed
+};
+
+struct Head {
+    HeadKind kind = HeadKind::Flat;
+    double depth = 0;  // Ellipsoidal, Conical, Spherical
+    double f = 0;      // Torispherical: dish radius f x D
+    double k = 0;      // Torispherical: knuckle radius k x D
+};
+
+// The depth of a head on a vessel of diameter D (for the typed kinds, the typed depth).
+double HeadDepth(const Head& head, double diameter);
+
+// A lying drum: diameter D, straight (cylindrical) length L, a head at each end.
+Built LyingDrum(double diameter, double length, const Head& left, const Head& right);
+
+// A standing vessel: diameter D, straight (cylindrical) height H, a bottom and a top head.
+// Levels run from the lowest point of the bottom head.
+Built StandingVessel(double diameter, double height, const Head& bottom, const Head& top);
+
+// The level at which the vessel holds `volume` (clamped to [0, total]); the inverse of
+// VolumeAt, to 1e-12 of the height.
+double LevelAtVolume(const Vessel& vessel, double volume);
+
+}  // namespace geom
