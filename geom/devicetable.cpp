@@ -1,0 +1,596 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geom/devicetable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace geom {
+namespace {
+
+// A volume as a share in percent: 0 at `low`, 100 at `high`.
+struct Scale {
+    double low;
+    double high;
+    double Percent(double volume) const { return (volume - low) / (high - low) * 100; }
+};
+
+// How hard an interval is searched for its largest gap. The report of a table searches
+// closely; the placement of the Bends points, which evaluates many trial intervals on
+// smooth pieces of the curve, needs fewer probes and a looser end to the search.
+struct Probe {
+    int samples;           // evenly spaced probes inside the interval
+    double relativeWidth;  // the search stops when its bracket is this share of the interval
+};
+constexpr Probe kClose{24, 1e-13};
+constexpr Probe kQuick{6, 1e-7};
+
+// Golden-section search for the largest value of `gap` on [lo, hi], on which the gap
+// rises to one peak and falls again. Every value seen is offered to `best`.
+template <typename Gap>
+void GoldenPeak(const Gap& gap, double lo, double hi, double minWidth, LineError& best) {
+    const double r = 0.6180339887498949;  // (sqrt(5) - 1) / 2
+    auto offer = [&best](double x, double g) {
+        if (g > best.points) best = {g, x};
+    };
+    double x1 = hi - r * (hi - lo);
+    double x2 = lo + r * (hi - lo);
+    double g1 = gap(x1);
+    double g2 = gap(x2);
+    offer(x1, g1);
+    offer(x2, g2);
+    for (int i = 0; i < 200 && hi - lo > minWidth; ++i) {
+        if (g1 < g2) {
+            lo = x1;
+            x1 = x2;
+            g1 = g2;
+            x2 = lo + r * (hi - lo);
+            g2 = gap(x2);
+            offer(x2, g2);
+        } else {
+            hi = x2;
+            x2 = x1;
+            g2 = g1;
+            x1 = hi - r * (hi - lo);
+            g1 = gap(x1);
+            offer(x1, g1);
+        }
+    }
+}
+
+// The largest |share(x) - line(x)| on [a, b], the line running from (a, ya) to (b, yb).
+// The gap between a smooth curve and a chord has one or, across a point of inflection,
+// two humps; the probes find each hump (and the interval's ends, where a table whose
+// points are off the curve strays most) and a golden-section search climbs it. The
+// levels where the shape changes are probes too, as the curve has a corner there.
+LineError MaxOnInterval(const Vessel& vessel, const Scale& scale, double a, double ya, double b,
+                        double yb, std::span<const double> kinks, const Probe& probe) {
+    auto gap = [&](double x) {
+        const double line = ya + (yb - ya) * ((x - a) / (b - a));
+        return std::abs(scale.Percent(vessel.VolumeAt(x)) - line);
+    };
+    std::vector<double> xs;
+    xs.reserve(probe.samples + 2 + kinks.size());
+    xs.push_back(a);
+    for (int i = 1; i <= probe.samples; ++i) xs.push_back(a + (b - a) * i / (probe.samples + 1));
+    for (double k : kinks) {
+        if (k > a && k < b) xs.push_back(k);
+    }
+    xs.push_back(b);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+
+    std::vector<double> gs(xs.size());
+    LineError best{-1, a};
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        gs[i] = gap(xs[i]);
+        if (gs[i] > best.points) best = {gs[i], xs[i]};
+    }
+    const double minWidth =
+        std::max(probe.relativeWidth * (b - a),
+                 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(a), std::abs(b)));
+    const std::size_t last = xs.size() - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const bool aboveLeft = i == 0 || gs[i] >= gs[i - 1];
+        const bool aboveRight = i == last || gs[i] >= gs[i + 1];
+        // A gap of rounding size is a straight stretch of the curve: nothing to climb.
+        if (!aboveLeft || !aboveRight || gs[i] <= 1e-12) continue;
+        GoldenPeak(gap, xs[i == 0 ? 0 : i - 1], xs[i == last ? last : i + 1], minWidth, best);
+    }
+    return best;
+}
+
+std::string Number(double value) {
+    char text[64];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+    return std::string(text, end);
+}
+
+// A point of a table before its volumes are known.
+struct Knot {
+    double level;
+    double levelPercent;
+    bool shapeChange;
+};
+
+// The levels where the shape changes that lie inside (low, high), further than `tolerance`
+// from either end.
+std::vector<double> InnerChanges(const Vessel& vessel, double low, double high, double tolerance) {
+    std::vector<double> inner;
+    for (double t : vessel.Transitions()) {
+        if (t > low + tolerance && t < high - tolerance &&
+            (inner.empty() || t > inner.back() + tolerance)) {
+            inner.push_back(t);
+        }
+    }
+    return inner;
+}
+
+// Equal steps within each piece between the span's ends and its shape changes: each
+// spare point goes to the piece whose steps are longest, so the steps end up as even as
+// the fixed points allow. Without shape changes the steps are exactly equal.
+std::vector<double> EqualLevels(double low, double high, const std::vector<double>& changes,
+                                int points) {
+    std::vector<double> ends{low};
+    ends.insert(ends.end(), changes.begin(), changes.end());
+    ends.push_back(high);
+    const std::size_t pieces = ends.size() - 1;
+    std::vector<int> steps(pieces, 1);
+    for (int spare = points - static_cast<int>(ends.size()); spare > 0; --spare) {
+        std::size_t widest = 0;
+        for (std::size_t p = 1; p < pieces; ++p) {
+            if ((ends[p + 1] - ends[p]) / steps[p] >
+                (ends[widest + 1] - ends[widest]) / steps[widest]) {
+                widest = p;
+            }
+        }
+        ++steps[widest];
+    }
+    std::vector<double> levels{low};
+    for (std::size_t p = 0; p < pieces; ++p) {
+        for (int j = 1; j < steps[p]; ++j) {
+            levels.push_back(ends[p] + (ends[p + 1] - ends[p]) * j / steps[p]);
+        }
+        levels.push_back(ends[p + 1]);
+    }
+    return levels;
+}
+
+// One smooth piece of the curve between two fixed points, with the Bends points placed
+// inside it.
+class BendPiece {
+  public:
+    BendPiece(const Vessel& vessel, const Scale& scale, double a, double b)
+        : vessel_(vessel), scale_(scale), x_{a, b} {
+        Settle();
+    }
+
+    // The worst gap of the piece's intervals once they are balanced.
+    double Worst() const { return worst_; }
+    double Width() const { return x_.back() - x_.front(); }
+    int Intervals() const { return static_cast<int>(x_.size()) - 1; }
+    const std::vector<double>& Levels() const { return x_; }
+
+    // Splits the piece into `intervals` equal steps and balances them.
+    void Spread(int intervals) {
+        const double a = x_.front();
+        const double b = x_.back();
+        x_.assign(1, a);
+        for (int i = 1; i < intervals; ++i) x_.push_back(a + (b - a) * i / intervals);
+        x_.push_back(b);
+        Settle();
+    }
+
+    // One more point, first in the middle of the worst interval, then balanced.
+    void AddPoint() {
+        const auto worst = std::max_element(gaps_.begin(), gaps_.end()) - gaps_.begin();
+        x_.insert(x_.begin() + worst + 1, 0.5 * (x_[worst] + x_[worst + 1]));
+        Settle();
+    }
+
+  private:
+    double Gap(double a, double b) const {
+        const LineError e = MaxOnInterval(vessel_, scale_, a, Share(a), b, Share(b),
+                                          std::span<const double>(), kQuick);
+        return e.points;
+    }
+    double Share(double x) const { return scale_.Percent(vessel_.VolumeAt(x)); }
+
+    void Measure() {
+        gaps_.resize(x_.size() - 1);
+        for (std::size_t i = 0; i + 1 < x_.size(); ++i) gaps_[i] = Gap(x_[i], x_[i + 1]);
+    }
+
+    // Moves the inner points until every interval strays equally far from the curve: the
+    // least worst gap for this many points. An interval's gap grows about as its width
+    // squared (to the power 1.5 at the rim of a lying cylinder, 3 across an inflection),
+    // so each width is scaled by the square root of its gap's shortfall and the widths
+    // renormalised. The step is damped whenever it fails to lower the worst gap; the best
+    // placement seen is kept.
+    void Settle() {
+        Measure();
+        worst_ = *std::max_element(gaps_.begin(), gaps_.end());
+        if (x_.size() <= 2) return;
+        std::vector<double> bestX = x_;
+        std::vector<double> bestGaps = gaps_;
+        double best = worst_;
+        double exponent = 0.5;
+        const double a = x_.front();
+        const double b = x_.back();
+        for (int iteration = 0; iteration < 300; ++iteration) {
+            const double most = *std::max_element(gaps_.begin(), gaps_.end());
+            const double least = *std::min_element(gaps_.begin(), gaps_.end());
+            if (most <= 1e-12 || most - least <= 1e-7 * most) break;
+            std::vector<double> widths(gaps_.size());
+            double total = 0;
+            for (std::size_t i = 0; i < gaps_.size(); ++i) {
+                const double shortfall = most / std::max(gaps_[i], most * 1e-9);
+                widths[i] = (x_[i + 1] - x_[i]) * std::min(std::pow(shortfall, exponent), 4.0);
+                total += widths[i];
+            }
+            double x = a;
+            for (std::size_t i = 1; i + 1 < x_.size(); ++i) {
+                x += widths[i - 1] * ((b - a) / total);
+                x_[i] = x;
+            }
+            Measure();
+            const double now = *std::max_element(gaps_.begin(), gaps_.end());
+            if (now < best) {
+                best = now;
+                bestX = x_;
+                bestGaps = gaps_;
+            } else {
+                exponent *= 0.7;
+                if (exponent < 0.01) break;
+            }
+        }
+        x_ = bestX;
+        gaps_ = bestGaps;
+        worst_ = best;
+    }
+
+    const Vessel& vessel_;
+    Scale scale_;
+    std::vector<double> x_;
+    std::vector<double> gaps_;
+    double worst_ = 0;
+};
+
+// The Bends levels: the span's ends and shape changes fixed, the other points shared out
+// among the pieces between them so that the worst gap of the whole table is least. Each
+// piece's best worst gap falls as it gets more points, so giving every spare point to
+// the piece that is worst at the time reaches the least worst gap overall. Pieces whose
+// curve is a straight line (no gap) get points only when every piece is straight, and
+// then the longest steps are split, as with equal spacing.
+std::vector<double> BendLevels(const Vessel& vessel, const Scale& scale, double low, double high,
+                               const std::vector<double>& changes, int points) {
+    std::vector<double> ends{low};
+    ends.insert(ends.end(), changes.begin(), changes.end());
+    ends.push_back(high);
+    std::vector<BendPiece> pieces;
+    for (std::size_t p = 0; p + 1 < ends.size(); ++p) {
+        pieces.emplace_back(vessel, scale, ends[p], ends[p + 1]);
+    }
+    const int spare = points - static_cast<int>(ends.size());
+    if (pieces.size() == 1) {
+        if (spare > 0) pieces[0].Spread(spare + 1);
+    } else {
+        const double straight = 1e-9;  // percentage points: no bend worth a point
+        for (int s = 0; s < spare; ++s) {
+            std::size_t pick = 0;
+            for (std::size_t p = 1; p < pieces.size(); ++p) {
+                const double gp = pieces[p].Worst();
+                const double gk = pieces[pick].Worst();
+                const bool bothStraight = gp <= straight && gk <= straight;
+                if (bothStraight ? pieces[p].Width() / pieces[p].Intervals() >
+                                       pieces[pick].Width() / pieces[pick].Intervals()
+                                 : gp > gk) {
+                    pick = p;
+                }
+            }
+            pieces[pick].AddPoint();
+        }
+    }
+    std::vector<double> levels{low};
+    for (const BendPiece& piece : pieces) {
+        levels.insert(levels.end(), piece.Levels().begin() + 1, piece.Levels().end());
+    }
+    return levels;
+}
+
+TableRefusal Refuse(TableRefusal refusal) {
+    refusal.message = RefusalText(refusal);
+    return refusal;
+}
+
+double ConvertFactor(Unit unit) {
+    switch (unit) {
+        case Unit::Millimetre:
+            return 1e-6;  // mm3 to litres
+        case Unit::Centimetre:
+            return 1e-3;
+        case Unit::Metre:
+            return 1e3;
+        case Unit::Inch:
+            return 1.0 / 231;  // a US gallon is 231 cubic inches
+        case Unit::Foot:
+            return 1728.0 / 231;
+        case Unit::None:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<Unit> ParseUnit(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.empty()) return Unit::None;
+    if (lower == "mm") return Unit::Millimetre;
+    if (lower == "cm") return Unit::Centimetre;
+    if (lower == "m") return Unit::Metre;
+    if (lower == "in") return Unit::Inch;
+    if (lower == "ft") return Unit::Foot;
+    return std::nullopt;
+}
+
+const char* UnitSymbol(Unit unit) {
+    switch (unit) {
+        case Unit::Millimetre:
+            return "mm";
+        case Unit::Centimetre:
+            return "cm";
+        case Unit::Metre:
+            return "m";
+        case Unit::Inch:
+            return "in";
+        case Unit::Foot:
+            return "ft";
+        case Unit::None:
+            break;
+    }
+    return "";
+}
+
+VolumeUnit ConvertedUnit(Unit unit) {
+    switch (unit) {
+        case Unit::Millimetre:
+        case Unit::Centimetre:
+        case Unit::Metre:
+            return VolumeUnit::Litres;
+        case Unit::Inch:
+        case Unit::Foot:
+            return VolumeUnit::UsGallons;
+        case Unit::None:
+            break;
+    }
+    return VolumeUnit::None;
+}
+
+std::string RefusalText(const TableRefusal& r) {
+    switch (r.problem) {
+        case TableProblem::PointCount:
+            return "A transmitter table holds " + std::to_string(kMinTablePoints) + " to " +
+                   std::to_string(kMaxTablePoints) + " points, not " + std::to_string(r.count) +
+                   ".";
+        case TableProblem::TooFewPoints: {
+            const int changes = r.needed - 2;
+            return std::to_string(r.count) + " points cannot hold the span's two ends and the " +
+                   (changes == 1
+                        ? std::string("level where the vessel's shape changes")
+                        : std::to_string(changes) + " levels where the vessel's shape changes") +
+                   ": use at least " + std::to_string(r.needed) + " points.";
+        }
+        case TableProblem::EmptyList:
+            return "The list of levels is empty: type at least one level.";
+        case TableProblem::ListNotRising:
+            return "The levels must rise from one to the next: level " + std::to_string(r.index) +
+                   " (" + Number(r.value) + ") is not above level " + std::to_string(r.index - 1) +
+                   " (" + Number(r.other) + ").";
+        case TableProblem::ListOutside:
+            return "Level " + std::to_string(r.index) + " (" + Number(r.value) +
+                   ") lies outside the span, which runs from " + Number(r.low) + " to " +
+                   Number(r.high) + ".";
+        case TableProblem::SpanOrder:
+            return "The span's 0 % level (" + Number(r.low) + ") must lie below its 100 % level (" +
+                   Number(r.high) + ").";
+        case TableProblem::SpanOutside:
+            return "The span from " + Number(r.low) + " to " + Number(r.high) +
+                   " must lie within the vessel, from 0 to " + Number(r.other) + ".";
+        case TableProblem::NoVolume:
+            return "The span holds no volume: no table can be made.";
+    }
+    return "";
+}
+
+LineError WorstLineError(const Vessel& vessel, std::span<const double> levels,
+                         std::span<const double> percents, double basisLow, double basisHigh) {
+    const Scale scale{basisLow, basisHigh};
+    const std::vector<double> kinks = vessel.Transitions();
+    LineError worst{0, levels.empty() ? 0 : levels.front()};
+    const std::size_t n = std::min(levels.size(), percents.size());
+    auto offerPoint = [&](std::size_t i) {
+        const double g = std::abs(scale.Percent(vessel.VolumeAt(levels[i])) - percents[i]);
+        if (g > worst.points) worst = {g, levels[i]};
+    };
+    if (n == 1) offerPoint(0);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (!(levels[i + 1] > levels[i])) {
+            offerPoint(i);
+            offerPoint(i + 1);
+            continue;
+        }
+        const LineError e = MaxOnInterval(vessel, scale, levels[i], percents[i], levels[i + 1],
+                                          percents[i + 1], kinks, kClose);
+        if (e.points > worst.points) worst = e;
+    }
+    return worst;
+}
+
+TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
+    const double height = vessel.Height();
+    const double low = options.spanLow;
+    const double high = options.spanHigh.value_or(height);
+
+    if (options.spacing != Spacing::List &&
+        (options.points < kMinTablePoints || options.points > kMaxTablePoints)) {
+        return Refuse({.problem = TableProblem::PointCount, .count = options.points});
+    }
+    if (!std::isfinite(low) || !std::isfinite(high) || low < 0 || high > height) {
+        return Refuse(
+            {.problem = TableProblem::SpanOutside, .other = height, .low = low, .high = high});
+    }
+    if (!(low < high))
+        return Refuse({.problem = TableProblem::SpanOrder, .low = low, .high = high});
+
+    // Levels closer than this are one level: a transmitter cannot tell them apart.
+    const double tolerance = 1e-9 * (high - low);
+    const std::vector<double> changes = InnerChanges(vessel, low, high, tolerance);
+
+    std::vector<double> levels;
+    if (options.spacing == Spacing::List) {
+        const std::vector<double>& typed = options.levels;
+        if (typed.empty()) return Refuse({.problem = TableProblem::EmptyList});
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            if (!std::isfinite(typed[i]) || typed[i] < low || typed[i] > high) {
+                return Refuse({.problem = TableProblem::ListOutside,
+                               .index = static_cast<int>(i) + 1,
+                               .value = typed[i],
+                               .low = low,
+                               .high = high});
+            }
+            if (i > 0 && !(typed[i] > typed[i - 1])) {
+                return Refuse({.problem = TableProblem::ListNotRising,
+                               .index = static_cast<int>(i) + 1,
+                               .value = typed[i],
+                               .other = typed[i - 1]});
+            }
+        }
+        // The span's ends and the shape changes win over typed levels next to them.
+        std::vector<double> fixed{low};
+        fixed.insert(fixed.end(), changes.begin(), changes.end());
+        fixed.push_back(high);
+        for (double t : typed) {
+            const bool nearFixed = std::any_of(
+                fixed.begin(), fixed.end(), [&](double f) { return std::abs(f - t) <= tolerance; });
+            const bool nearTyped = std::any_of(levels.begin(), levels.end(), [&](double f) {
+                return std::abs(f - t) <= tolerance;
+            });
+            if (!nearFixed && !nearTyped) levels.push_back(t);
+        }
+        levels.insert(levels.end(), fixed.begin(), fixed.end());
+        std::sort(levels.begin(), levels.end());
+        if (static_cast<int>(levels.size()) > kMaxTablePoints) {
+            return Refuse(
+                {.problem = TableProblem::PointCount, .count = static_cast<int>(levels.size())});
+        }
+    } else if (options.points < static_cast<int>(changes.size()) + 2) {
+        return Refuse({.problem = TableProblem::TooFewPoints,
+                       .count = options.points,
+                       .needed = static_cast<int>(changes.size()) + 2});
+    }
+
+    const double total = vessel.TotalVolume();
+    const double volumeLow = vessel.VolumeAt(low);
+    const double volumeHigh = vessel.VolumeAt(high);
+    if (!(volumeHigh > volumeLow) || !(total > 0) || !std::isfinite(total)) {
+        return Refuse({.problem = TableProblem::NoVolume});
+    }
+
+    DeviceTable table;
+    table.spacing = options.spacing;
+    table.basis = options.basis;
+    table.spanLow = low;
+    table.spanHigh = high;
+    table.unit = options.unit;
+    table.convertedUnit = ConvertedUnit(options.unit);
+    if (options.basis == VolumeBasis::Span) {
+        table.basisLow = volumeLow;
+        table.basisHigh = volumeHigh;
+    } else {
+        table.basisLow = 0;
+        table.basisHigh = total;
+    }
+    const Scale scale{table.basisLow, table.basisHigh};
+
+    if (options.spacing == Spacing::Equal) {
+        levels = EqualLevels(low, high, changes, options.points);
+    } else if (options.spacing == Spacing::Bends) {
+        levels = BendLevels(vessel, scale, low, high, changes, options.points);
+    }
+
+    const double factor = ConvertFactor(options.unit);
+    const int n = static_cast<int>(levels.size());
+    const bool plainSteps = options.spacing == Spacing::Equal && changes.empty();
+    for (int i = 0; i < n; ++i) {
+        TableRow row;
+        row.point = i + 1;
+        row.level = i == 0 ? low : i == n - 1 ? high : levels[i];
+        row.levelPercent = i == 0       ? 0
+                           : i == n - 1 ? 100
+                           : plainSteps ? 100.0 * i / (n - 1)
+                                        : (row.level - low) / (high - low) * 100;
+        row.volume = i == 0 ? volumeLow : i == n - 1 ? volumeHigh : vessel.VolumeAt(row.level);
+        row.volumePercent = scale.Percent(row.volume);
+        if (options.basis == VolumeBasis::Span) {
+            if (i == 0) row.volumePercent = 0;
+            if (i == n - 1) row.volumePercent = 100;
+        }
+        row.shapeChange =
+            std::any_of(changes.begin(), changes.end(), [&](double c) { return c == row.level; });
+        if (table.convertedUnit != VolumeUnit::None) row.converted = row.volume * factor;
+        if (table.convertedUnit == VolumeUnit::Litres) row.cubicMetres = row.volume * factor / 1000;
+        table.rows.push_back(row);
+    }
+
+    std::vector<double> rowLevels;
+    std::vector<double> rowPercents;
+    for (const TableRow& row : table.rows) {
+        rowLevels.push_back(row.level);
+        rowPercents.push_back(row.volumePercent);
+    }
+    table.worst = WorstLineError(vessel, rowLevels, rowPercents, table.basisLow, table.basisHigh);
+
+    const std::vector<double> steps = EqualLevels(low, high, {}, kDefaultTablePoints);
+    std::vector<double> stepPercents;
+    for (double h : steps) stepPercents.push_back(scale.Percent(vessel.VolumeAt(h)));
+    table.equal21 = WorstLineError(vessel, steps, stepPercents, table.basisLow, table.basisHigh);
+    return table;
+}
+
+double VolumePercentAtLevel(const Vessel& vessel, const DeviceTable& table, double level) {
+    return Scale{table.basisLow, table.basisHigh}.Percent(vessel.VolumeAt(level));
+}
+
+double LevelAtVolumePercent(const Vessel& vessel, const DeviceTable& table, double percent) {
+    const double target = table.basisLow + percent / 100 * (table.basisHigh - table.basisLow);
+    const double height = vessel.Height();
+    if (!(target > 0)) return 0;
+    if (target >= vessel.TotalVolume()) return height;
+    // The filled volume never falls as the level rises: halve the bracket until it is
+    // narrower than the rounding of the height allows.
+    double lo = 0;
+    double hi = height;
+    for (int i = 0; i < 200 && hi - lo > 1e-15 * height; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (vessel.VolumeAt(mid) < target) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return 0.5 * (lo + hi);
+}
+
+}  // namespace geom
