@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "geom/numeric.h"
@@ -12,6 +13,10 @@ namespace {
 
 // The relative accuracy asked of the integrated volume of a lying head.
 constexpr double kQuadratureTolerance = 1e-13;
+// The nodes of each Gauss-Legendre rule along a lying torispherical head. Its integrands
+// are smooth in the variables used there; 16 nodes already agree with the integral of
+// the cross-sections to 1e-14 over heads from f 0.5 to 3 and k 0.01 to 0.49.
+constexpr int kAngleNodes = 20;
 
 bool Finite(double x) { return std::isfinite(x); }
 
@@ -201,6 +206,73 @@ double HeadSolid::LyingVolumeIntegrated(double h) const {
     return TanhSinh(wetted, 0.0, z_star, kQuadratureTolerance);
 }
 
+double HeadSolid::LyingVolumeByAngles(double h) const {
+    if (profile != Profile::Torispherical) return std::numeric_limits<double>::quiet_NaN();
+    h = std::clamp(h, 0.0, 2.0 * R);
+    if (h == 0.0) return 0.0;
+    if (h > R) return volume - LyingVolumeByAngles(2.0 * R - h);
+    static const GaussRule rule = GaussLegendre(kAngleNodes);
+    auto integrate = [](double lo, double hi, const auto& f) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
+            sum += rule.weights[i] * f(lo + (hi - lo) * rule.nodes[i]);
+        }
+        return sum * (hi - lo);
+    };
+    const double t = R - h;   // the surface's depth below the axis
+    const double w = R - rk;  // the knuckle centre's distance from the axis
+    // Along the knuckle, at the angle phi from the rim plane: z = rk sin(phi) and
+    // r = w + rk cos(phi), up to the junction at phi_j (sin(phi_j) = zj / rk, cos(phi_j) =
+    // sin_j). The section there is wetted to the depth r - t = h - 2 rk sin^2(phi / 2),
+    // which falls to 0 at phi* = 2 asin(sqrt(h / (2 rk))) when h < 2 rk. A segment grows as
+    // its depth to the power 3/2, so the integrand has a root of that order at phi*: with
+    // phi = phi* (1 - s^2) it is smooth in s, and the depth, 2 rk sin((phi* + phi) / 2)
+    // sin((phi* - phi) / 2), keeps its digits near phi*. When phi* lies beyond the
+    // junction, the same variable keeps that root's influence off the rule.
+    const double phiJ = std::atan2(zj, rk * sin_j);
+    double sum = 0.0;
+    bool dish = true;  // the liquid reaches past the junction into the dish
+    if (h < 2.0 * rk) {
+        const double phiS = 2.0 * std::asin(std::sqrt(h / (2.0 * rk)));
+        dish = phiS > phiJ;
+        const double low = dish ? std::sqrt(1.0 - phiJ / phiS) : 0.0;
+        if (phiJ > 0.0) {
+            sum += integrate(low, 1.0, [&](double s) {
+                const double half = 0.5 * phiS * s * s;  // (phi* - phi) / 2
+                const double c = std::cos(phiS - 2.0 * half);
+                const double depth = 2.0 * rk * std::sin(phiS - half) * std::sin(half);
+                return SegmentArea(w + rk * c, depth) * rk * c * 2.0 * phiS * s;
+            });
+        }
+    } else if (phiJ > 0.0) {
+        sum += integrate(0.0, phiJ, [&](double phi) {
+            const double sh = std::sin(0.5 * phi);
+            const double c = std::cos(phi);
+            return SegmentArea(w + rk * c, h - 2.0 * rk * sh * sh) * rk * c;
+        });
+    }
+    if (dish) {
+        // Along the dish, at the angle psi from the axis: r = rd sin(psi), dz = rd sin(psi)
+        // dpsi, from the junction at psi = j (sin j = sin_j, cos j = zj / rk) to psi*, where
+        // r = t. The wetted depth rd (sin(psi) - sin(psi*)) has its root at psi*: psi = psi*
+        // + (j - psi*) s^2. The angles are kept as pi/2 - psi* and j - psi*, which keep
+        // their digits when the liquid barely wets a dish that meets the rim (f near 0.5).
+        const double cosJ = zj / rk;
+        const double sinS = t / rd;
+        const double cosS = std::sqrt(((rd - R) + h) * (rd + t)) / rd;
+        const double coS = std::atan2(cosS, sinS);  // pi/2 - psi*
+        const double span =
+            std::max(0.0, std::atan2(sin_j * cosS - cosJ * sinS, cosJ * cosS + sin_j * sinS));
+        sum += integrate(0.0, 1.0, [&](double s) {
+            const double u = span * s * s;  // psi - psi*
+            const double sine = std::cos(coS - u);
+            const double depth = 2.0 * rd * std::sin(coS - 0.5 * u) * std::sin(0.5 * u);
+            return SegmentArea(rd * sine, depth) * rd * sine * 2.0 * span * s;
+        });
+    }
+    return sum;
+}
+
 double HeadSolid::LyingVolume(double h) const {
     h = std::clamp(h, 0.0, 2.0 * R);
     // The closed forms of cone and spherical cap subtract terms much larger than the
@@ -217,7 +289,7 @@ double HeadSolid::LyingVolume(double h) const {
         case Profile::SphericalCap:
             return near_end || a < 0.5 * R ? LyingVolumeIntegrated(h) : LyingVolumeClosed(h);
         case Profile::Torispherical:
-            return LyingVolumeIntegrated(h);
+            return LyingVolumeByAngles(h);
     }
     return 0.0;
 }

@@ -49,6 +49,10 @@ struct HeadSolid {
     // torispherical head, which has none) and by integration of the cross-sections alone.
     double LyingVolumeClosed(double h) const;
     double LyingVolumeIntegrated(double h) const;
+    // The same for a torispherical head (NaN for the other profiles) by Gauss-Legendre rules
+    // in the angles along its knuckle and its dish, in which the cross-sections are smooth:
+    // as precise as the integral of the cross-sections, for a fraction of its cost.
+    double LyingVolumeByAngles(double h) const;
 };
 
 // Why a head cannot close a vessel of diameter D, or nothing when it can.

@@ -64,6 +64,37 @@ double TanhSinh(const std::function<double(double)>& f, double lo, double hi, do
     return estimate;
 }
 
+GaussRule GaussLegendre(int n) {
+    // The rule on [-1, 1]: the nodes are the roots of the Legendre polynomial P_n, found by
+    // Newton's method from the usual first guesses, the weights 2 / ((1 - x^2) P_n'(x)^2);
+    // halved and shifted onto [0, 1].
+    auto legendre = [n](double x, double& derivative) {
+        double p0 = 1.0;
+        double p1 = x;
+        for (int k = 2; k <= n; ++k) {
+            const double p2 = ((2.0 * k - 1.0) * x * p1 - (k - 1.0) * p0) / k;
+            p0 = p1;
+            p1 = p2;
+        }
+        derivative = n * (x * p1 - p0) / (x * x - 1.0);
+        return p1;
+    };
+    GaussRule rule;
+    for (int i = 0; i < n; ++i) {
+        double x = std::cos(kPi * (i + 0.75) / (n + 0.5));
+        double derivative = 1.0;
+        for (int iteration = 0; iteration < 100; ++iteration) {
+            const double step = legendre(x, derivative) / derivative;
+            x -= step;
+            if (std::fabs(step) <= 1e-16) break;
+        }
+        legendre(x, derivative);
+        rule.nodes.push_back(0.5 * (1.0 - x));
+        rule.weights.push_back(1.0 / ((1.0 - x) * (1.0 + x) * derivative * derivative));
+    }
+    return rule;
+}
+
 double BrentRoot(const std::function<double(double)>& f, double lo, double hi, double f_lo,
                  double f_hi, double tol) {
     if (f_lo == 0.0) return lo;

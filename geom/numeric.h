@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numerical building blocks of the exact geometry: circle segments computed without
-// cancellation, a tanh-sinh quadrature and a bracketing root finder.
+// cancellation, a tanh-sinh and a Gauss-Legendre quadrature and a bracketing root finder.
 #include <functional>
+#include <vector>
 
 namespace geom::detail {
 
@@ -20,6 +21,14 @@ double SegmentArea(double r, double d);
 // copes with integrable singularities and kinks at the ends. Refined until two levels
 // agree to rel_tol of the result. f is never called outside [lo, hi].
 double TanhSinh(const std::function<double(double)>& f, double lo, double hi, double rel_tol);
+
+// The n-point Gauss-Legendre rule on [0, 1]: the integral of f over [0, 1] is about the
+// sum of weights[i] f(nodes[i]), exactly so for a polynomial of degree below 2n.
+struct GaussRule {
+    std::vector<double> nodes;
+    std::vector<double> weights;
+};
+GaussRule GaussLegendre(int n);
 
 // A root of f in [lo, hi] where f(lo) and f(hi) differ in sign (or one is 0), by Brent's
 // method: the returned x lies within tol of a sign change of f.
