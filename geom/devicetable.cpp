@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
+
+#include "geom/curvemodel.h"
 
 namespace geom {
 namespace {
@@ -16,6 +19,48 @@ struct Scale {
     double low;
     double high;
     double Percent(double volume) const { return (volume - low) / (high - low) * 100; }
+};
+
+// How closely the model of the filling curve must follow the vessel, as a share of the
+// volume between the table's 0 % and 100 %: 1e-7 percentage points, far below what the
+// reported errors show, and cheap enough to fit on a curve that is integrated numerically.
+constexpr double kModelTolerance = 1e-9;
+
+// The volume share on the table's basis as the searches read it. The searches for the
+// largest gaps need the curve at thousands of levels; where the vessel integrates its
+// volume numerically that takes seconds, so they read a model of the curve fitted once
+// per table (Fast). Whatever is reported is then measured again on the vessel's own
+// volumes (Exact). Without a model, Fast reads the vessel too.
+class ShareCurve {
+  public:
+    ShareCurve(const Vessel& vessel, const Scale& scale, const detail::CurveModel* model)
+        : vessel_(vessel), scale_(scale), model_(model) {}
+    double Exact(double h) const { return scale_.Percent(vessel_.VolumeAt(h)); }
+    double Fast(double h) const { return model_ ? scale_.Percent(model_->VolumeAt(h)) : Exact(h); }
+    bool Modelled() const { return model_ != nullptr; }
+
+  private:
+    const Vessel& vessel_;
+    Scale scale_;
+    const detail::CurveModel* model_;
+};
+
+// The model of the vessel's volume over [low, high] for a table whose percentages run
+// between the volumes basisLow and basisHigh; none when the basis holds no volume.
+std::optional<detail::CurveModel> FitCurve(const Vessel& vessel, double low, double high,
+                                           double basisLow, double basisHigh) {
+    const double tolerance = kModelTolerance * std::abs(basisHigh - basisLow);
+    low = std::max(low, 0.0);
+    high = std::min(high, vessel.Height());
+    if (!(tolerance > 0) || !std::isfinite(tolerance) || !(low < high)) return std::nullopt;
+    const std::vector<double> corners = vessel.Transitions();
+    return std::optional<detail::CurveModel>(std::in_place, vessel, low, high, corners, tolerance);
+}
+
+// The straight line a transmitter draws from (a, ya) to (b, yb).
+struct Chord {
+    double a, ya, b, yb;
+    double At(double x) const { return ya + (yb - ya) * ((x - a) / (b - a)); }
 };
 
 // How hard an interval is searched for its largest gap. The report of a table searches
@@ -29,10 +74,11 @@ constexpr Probe kClose{24, 1e-13};
 constexpr Probe kQuick{6, 1e-7};
 
 // Golden-section search for the largest value of `gap` on [lo, hi], on which the gap
-// rises to one peak and falls again. Every value seen is offered to `best`.
+// rises to one peak and falls again: the best value seen and where.
 template <typename Gap>
-void GoldenPeak(const Gap& gap, double lo, double hi, double minWidth, LineError& best) {
+LineError GoldenPeak(const Gap& gap, double lo, double hi, double minWidth) {
     const double r = 0.6180339887498949;  // (sqrt(5) - 1) / 2
+    LineError best{-1, lo};
     auto offer = [&best](double x, double g) {
         if (g > best.points) best = {g, x};
     };
@@ -59,19 +105,26 @@ void GoldenPeak(const Gap& gap, double lo, double hi, double minWidth, LineError
             offer(x1, g1);
         }
     }
+    return best;
 }
 
-// The largest |share(x) - line(x)| on [a, b], the line running from (a, ya) to (b, yb).
-// The gap between a smooth curve and a chord has one or, across a point of inflection,
-// two humps; the probes find each hump (and the interval's ends, where a table whose
-// points are off the curve strays most) and a golden-section search climbs it. The
-// levels where the shape changes are probes too, as the curve has a corner there.
-LineError MaxOnInterval(const Vessel& vessel, const Scale& scale, double a, double ya, double b,
-                        double yb, std::span<const double> kinks, const Probe& probe) {
-    auto gap = [&](double x) {
-        const double line = ya + (yb - ya) * ((x - a) / (b - a));
-        return std::abs(scale.Percent(vessel.VolumeAt(x)) - line);
-    };
+// A hump of the gap climbed by the search: the top it found and the bracket it searched.
+struct Hump {
+    double x;
+    double lo;
+    double hi;
+};
+
+// The largest |share(x) - line(x)| on [a, b] on the fast curve. The gap between a smooth
+// curve and a chord has one or, across a point of inflection, two humps; the probes find
+// each hump (and the interval's ends, where a table whose points are off the curve strays
+// most) and a golden-section search climbs it. The levels where the shape changes are
+// probes too, as the curve has a corner there. The humps climbed are added to `humps`.
+LineError SearchInterval(const ShareCurve& curve, const Chord& chord, std::span<const double> kinks,
+                         const Probe& probe, std::vector<Hump>* humps) {
+    const double a = chord.a;
+    const double b = chord.b;
+    auto gap = [&](double x) { return std::abs(curve.Fast(x) - chord.At(x)); };
     std::vector<double> xs;
     xs.reserve(probe.samples + 2 + kinks.size());
     xs.push_back(a);
@@ -98,9 +151,84 @@ LineError MaxOnInterval(const Vessel& vessel, const Scale& scale, double a, doub
         const bool aboveRight = i == last || gs[i] >= gs[i + 1];
         // A gap of rounding size is a straight stretch of the curve: nothing to climb.
         if (!aboveLeft || !aboveRight || gs[i] <= 1e-12) continue;
-        GoldenPeak(gap, xs[i == 0 ? 0 : i - 1], xs[i == last ? last : i + 1], minWidth, best);
+        const double lo = xs[i == 0 ? 0 : i - 1];
+        const double hi = xs[i == last ? last : i + 1];
+        const LineError top = GoldenPeak(gap, lo, hi, minWidth);
+        if (top.points > best.points) best = top;
+        if (humps) humps->push_back({top.level, lo, hi});
     }
     return best;
+}
+
+// The largest gap of one interval between table points, on the vessel's exact volumes;
+// missA and missB are the points' own misses at a and b. The humps found on the model are
+// measured exactly at their tops and moved to the vertex of the parabola through three
+// exact gaps around each top: a model within 1e-7 points of the curve places a top to
+// within a small share of the interval, and the parabola removes what is left to below
+// 1e-12 points. A top on a corner (a kink or an end) is taken as it stands.
+LineError ExactInterval(const ShareCurve& curve, const Chord& chord, double missA, double missB,
+                        std::span<const double> kinks) {
+    if (!curve.Modelled()) return SearchInterval(curve, chord, kinks, kClose, nullptr);
+    LineError best{missA, chord.a};
+    auto offer = [&best](double x, double g) {
+        if (g > best.points) best = {g, x};
+    };
+    offer(chord.b, missB);
+    auto gap = [&](double x) { return std::abs(curve.Exact(x) - chord.At(x)); };
+    auto nearKink = [&](double lo, double hi) {
+        return std::any_of(kinks.begin(), kinks.end(),
+                           [&](double k) { return k >= lo && k <= hi; });
+    };
+    for (double k : kinks) {
+        if (k > chord.a && k < chord.b) offer(k, gap(k));
+    }
+    std::vector<Hump> humps;
+    SearchInterval(curve, chord, kinks, kClose, &humps);
+    for (const Hump& hump : humps) {
+        const double x = hump.x;
+        const double s = 1e-3 * (hump.hi - hump.lo);
+        const double g0 = gap(x);
+        offer(x, g0);
+        if (!(x - s > chord.a && x + s < chord.b) || nearKink(x - s, x + s)) continue;
+        const double below = gap(x - s);
+        const double above = gap(x + s);
+        offer(x - s, below);
+        offer(x + s, above);
+        const double curvature = below - 2 * g0 + above;
+        if (!(curvature < 0)) continue;
+        const double vertex = x + 0.5 * s * (below - above) / curvature;
+        if (std::abs(vertex - x) <= 4 * s && vertex > chord.a && vertex < chord.b &&
+            !nearKink(std::min(x, vertex), std::max(x, vertex))) {
+            offer(vertex, gap(vertex));
+        }
+    }
+    return best;
+}
+
+// The worst gap of straight lines through (levels[i], percents[i]) against the curve,
+// `shares` holding the curve's exact shares at the levels.
+LineError WorstOnCurve(const ShareCurve& curve, std::span<const double> levels,
+                       std::span<const double> percents, std::span<const double> shares,
+                       std::span<const double> kinks) {
+    LineError worst{0, levels.empty() ? 0 : levels.front()};
+    const std::size_t n = std::min(levels.size(), percents.size());
+    auto miss = [&](std::size_t i) { return std::abs(shares[i] - percents[i]); };
+    auto offerPoint = [&](std::size_t i) {
+        const double g = miss(i);
+        if (g > worst.points) worst = {g, levels[i]};
+    };
+    if (n == 1) offerPoint(0);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (!(levels[i + 1] > levels[i])) {
+            offerPoint(i);
+            offerPoint(i + 1);
+            continue;
+        }
+        const Chord chord{levels[i], percents[i], levels[i + 1], percents[i + 1]};
+        const LineError e = ExactInterval(curve, chord, miss(i), miss(i + 1), kinks);
+        if (e.points > worst.points) worst = e;
+    }
+    return worst;
 }
 
 std::string Number(double value) {
@@ -164,10 +292,7 @@ std::vector<double> EqualLevels(double low, double high, const std::vector<doubl
 // inside it.
 class BendPiece {
   public:
-    BendPiece(const Vessel& vessel, const Scale& scale, double a, double b)
-        : vessel_(vessel), scale_(scale), x_{a, b} {
-        Settle();
-    }
+    BendPiece(const ShareCurve& curve, double a, double b) : curve_(curve), x_{a, b} { Settle(); }
 
     // The worst gap of the piece's intervals once they are balanced.
     double Worst() const { return worst_; }
@@ -194,11 +319,9 @@ class BendPiece {
 
   private:
     double Gap(double a, double b) const {
-        const LineError e = MaxOnInterval(vessel_, scale_, a, Share(a), b, Share(b),
-                                          std::span<const double>(), kQuick);
-        return e.points;
+        const Chord chord{a, curve_.Fast(a), b, curve_.Fast(b)};
+        return SearchInterval(curve_, chord, std::span<const double>(), kQuick, nullptr).points;
     }
-    double Share(double x) const { return scale_.Percent(vessel_.VolumeAt(x)); }
 
     void Measure() {
         gaps_.resize(x_.size() - 1);
@@ -253,8 +376,7 @@ class BendPiece {
         worst_ = best;
     }
 
-    const Vessel& vessel_;
-    Scale scale_;
+    const ShareCurve& curve_;
     std::vector<double> x_;
     std::vector<double> gaps_;
     double worst_ = 0;
@@ -266,14 +388,14 @@ class BendPiece {
 // the piece that is worst at the time reaches the least worst gap overall. Pieces whose
 // curve is a straight line (no gap) get points only when every piece is straight, and
 // then the longest steps are split, as with equal spacing.
-std::vector<double> BendLevels(const Vessel& vessel, const Scale& scale, double low, double high,
+std::vector<double> BendLevels(const ShareCurve& curve, double low, double high,
                                const std::vector<double>& changes, int points) {
     std::vector<double> ends{low};
     ends.insert(ends.end(), changes.begin(), changes.end());
     ends.push_back(high);
     std::vector<BendPiece> pieces;
     for (std::size_t p = 0; p + 1 < ends.size(); ++p) {
-        pieces.emplace_back(vessel, scale, ends[p], ends[p + 1]);
+        pieces.emplace_back(curve, ends[p], ends[p + 1]);
     }
     const int spare = points - static_cast<int>(ends.size());
     if (pieces.size() == 1) {
@@ -417,25 +539,20 @@ std::string RefusalText(const TableRefusal& r) {
 LineError WorstLineError(const Vessel& vessel, std::span<const double> levels,
                          std::span<const double> percents, double basisLow, double basisHigh) {
     const Scale scale{basisLow, basisHigh};
-    const std::vector<double> kinks = vessel.Transitions();
-    LineError worst{0, levels.empty() ? 0 : levels.front()};
     const std::size_t n = std::min(levels.size(), percents.size());
-    auto offerPoint = [&](std::size_t i) {
-        const double g = std::abs(scale.Percent(vessel.VolumeAt(levels[i])) - percents[i]);
-        if (g > worst.points) worst = {g, levels[i]};
-    };
-    if (n == 1) offerPoint(0);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        if (!(levels[i + 1] > levels[i])) {
-            offerPoint(i);
-            offerPoint(i + 1);
-            continue;
-        }
-        const LineError e = MaxOnInterval(vessel, scale, levels[i], percents[i], levels[i + 1],
-                                          percents[i + 1], kinks, kClose);
-        if (e.points > worst.points) worst = e;
-    }
-    return worst;
+    levels = levels.first(n);
+    std::vector<double> shares;
+    for (double h : levels) shares.push_back(scale.Percent(vessel.VolumeAt(h)));
+    // The model covers the levels' range; a level that is not a number leaves the search
+    // to the vessel.
+    const bool finite =
+        std::all_of(levels.begin(), levels.end(), [](double h) { return std::isfinite(h); });
+    const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
+    const std::optional<detail::CurveModel> model =
+        n >= 2 && finite ? FitCurve(vessel, *lowest, *highest, basisLow, basisHigh) : std::nullopt;
+    const ShareCurve curve(vessel, scale, model ? &*model : nullptr);
+    const std::vector<double> kinks = vessel.Transitions();
+    return WorstOnCurve(curve, levels, percents, shares, kinks);
 }
 
 TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
@@ -523,11 +640,16 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
         table.basisHigh = total;
     }
     const Scale scale{table.basisLow, table.basisHigh};
+    // One model of the curve over the span serves the placement of the points and both
+    // measurements of the table's error.
+    const std::optional<detail::CurveModel> model =
+        FitCurve(vessel, low, high, table.basisLow, table.basisHigh);
+    const ShareCurve curve(vessel, scale, model ? &*model : nullptr);
 
     if (options.spacing == Spacing::Equal) {
         levels = EqualLevels(low, high, changes, options.points);
     } else if (options.spacing == Spacing::Bends) {
-        levels = BendLevels(vessel, scale, low, high, changes, options.points);
+        levels = BendLevels(curve, low, high, changes, options.points);
     }
 
     const double factor = ConvertFactor(options.unit);
@@ -556,16 +678,19 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
 
     std::vector<double> rowLevels;
     std::vector<double> rowPercents;
+    std::vector<double> rowShares;
     for (const TableRow& row : table.rows) {
         rowLevels.push_back(row.level);
         rowPercents.push_back(row.volumePercent);
+        rowShares.push_back(scale.Percent(row.volume));
     }
-    table.worst = WorstLineError(vessel, rowLevels, rowPercents, table.basisLow, table.basisHigh);
+    const std::vector<double> kinks = vessel.Transitions();
+    table.worst = WorstOnCurve(curve, rowLevels, rowPercents, rowShares, kinks);
 
     const std::vector<double> steps = EqualLevels(low, high, {}, kDefaultTablePoints);
     std::vector<double> stepPercents;
     for (double h : steps) stepPercents.push_back(scale.Percent(vessel.VolumeAt(h)));
-    table.equal21 = WorstLineError(vessel, steps, stepPercents, table.basisLow, table.basisHigh);
+    table.equal21 = WorstOnCurve(curve, steps, stepPercents, stepPercents, kinks);
     return table;
 }
 

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "geom/devicetable.h"
@@ -338,8 +340,8 @@ std::vector<CsvRow> ReadCsv(const std::string& text) {
     return rows;
 }
 
-double SimulatedWorst(const std::vector<CsvRow>& rows, const std::function<double(double)>& share) {
-    const int steps = 400000;
+double SimulatedWorst(const std::vector<CsvRow>& rows, const std::function<double(double)>& share,
+                      int steps = 400000) {
     const double low = rows.front().level;
     const double high = rows.back().level;
     double worst = 0;
@@ -403,6 +405,31 @@ TEST(DeviceTable, SimulatedTransmitterMissesByTheReportedFigure) {
     }
     const double simulated = SimulatedWorst(ReadCsv(WriteCsv(steps)), hopperShare);
     EXPECT_NEAR(simulated, Make(hopper, Options(5, Spacing::Bends)).equal21.points, 1e-6);
+}
+
+// A vessel whose volume is integrated numerically (a lying drum with ASME flanged and
+// dished heads): its tables are searched on a model of the curve, yet the rows carry the
+// vessel's own volumes and the reported figures are the true peaks, as a transmitter
+// simulated against the vessel's exact curve shows. The steps of its grid (0.0027) miss a
+// peak by less than 1e-7 points.
+TEST(DeviceTable, IntegratedCurveReportsTheTrueFigures) {
+    const geom::Head asme{geom::HeadKind::AsmeFlangedDished};
+    auto built = geom::LyingDrum(108, 156, asme, asme);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Vessel>>(built));
+    const Vessel& drum = *std::get<std::unique_ptr<Vessel>>(built);
+    auto share = [&](double h) { return drum.VolumeAt(h) / drum.TotalVolume() * 100; };
+    const DeviceTable equal = Make(drum, Options(21, Spacing::Equal));
+    const DeviceTable bends = Make(drum, Options(32, Spacing::Bends));
+    for (const DeviceTable* table : {&equal, &bends}) {
+        SCOPED_TRACE(table == &equal ? "equal 21" : "bends 32");
+        for (const auto& row : table->rows) EXPECT_EQ(row.volume, drum.VolumeAt(row.level));
+        const double simulated = SimulatedWorst(ReadCsv(WriteCsv(*table)), share, 40000);
+        EXPECT_NEAR(simulated, table->worst.points, 1e-6);
+        EXPECT_LE(simulated, table->worst.points + 1e-9);
+    }
+    // The 21 equal steps beside a table are that very table here.
+    EXPECT_NEAR(equal.equal21.points, equal.worst.points, 1e-12);
+    EXPECT_LT(bends.worst.points, equal.worst.points);
 }
 
 TEST(DeviceTable, ParsesUnitsAndConvertsVolumes) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast paths of the exact geometry against slower roads to the same numbers: the
 // Gauss-Legendre rule against closed-form integrals, the lying torispherical head by its
-// angles against the integral of its cross-sections and against the hemisphere it becomes.
+// angles against the integral of its cross-sections and against the hemisphere it becomes,
+// and the model of a filling curve against the vessel's own volumes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,15 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "geom/curvemodel.h"
 #include "geom/heads.h"
 #include "geom/numeric.h"
 #include "geom/vessel.h"
+#include "test_vessels.h"
 #include "tests/geom/geom_support.h"
 
 namespace {
 
 using geom::Head;
 using geom::HeadKind;
+using geom::detail::CurveModel;
 using geomtest::kPi;
 
 TEST(GaussLegendre, TwentyNodesIntegrateDegree39ExactlyAndSmoothFunctionsClosely) {
@@ -99,6 +103,83 @@ TEST(LyingTorisphericalHead, HalfDiameterDishIsTheHemisphere) {
                 << "k " << k << " at " << h;
         }
     }
+}
+
+// A curve with a step the vessel does not list among its shape changes: no polynomial
+// fits across it.
+class SteppedVessel : public geom::Vessel {
+  public:
+    double Height() const override { return 1; }
+    double TotalVolume() const override { return 2; }
+    double VolumeAt(double h) const override {
+        h = std::clamp(h, 0.0, 1.0);
+        return h + (h > 0.3 ? 1 : 0);
+    }
+    std::vector<double> Transitions() const override { return {}; }
+};
+
+// The model against the vessel at 2001 levels off its nodes and on both sides of every
+// corner: within the tolerance it was fitted to, though it checked only its own points.
+TEST(CurveModel, FollowsTheVesselWithinItsTolerance) {
+    const Head asme{HeadKind::AsmeFlangedDished};
+    const auto drum = geomtest::Take(geom::LyingDrum(108, 156, asme, asme));
+    const auto standing =
+        geomtest::Take(geom::StandingVessel(132, 150, asme, {HeadKind::Din28011}));
+    ASSERT_TRUE(drum && standing);
+    const testvessels::LyingCylinder cylinder(2, 3);
+    const testvessels::Sphere sphere(2);
+    const auto hopper = testvessels::BoxOverHopper(2, 3, 2, 0.37);
+    struct Case {
+        const char* name;
+        const geom::Vessel& vessel;
+        double low;
+        double high;
+    };
+    const Case cases[] = {
+        {"lying cylinder", cylinder, 0, 2},
+        {"sphere", sphere, 0, 2},
+        {"hopper", hopper, 0, 2.37},
+        {"hopper above its corner", hopper, 0.5, 2.1},
+        {"ASME drum", *drum, 0, 108},
+        {"ASME drum, span", *drum, 10, 100},
+        // The junction of knuckle and dish is no listed shape change, yet a seam of the curve.
+        {"standing on an ASME head", *standing, 0, standing->Height()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double tolerance = 1e-9 * (c.vessel.VolumeAt(c.high) - c.vessel.VolumeAt(c.low));
+        const auto corners = c.vessel.Transitions();
+        const CurveModel model(c.vessel, c.low, c.high, corners, tolerance);
+        EXPECT_EQ(model.ExactCells(), 0);
+        EXPECT_LE(model.CheckedError(), tolerance);
+        std::vector<double> levels;
+        for (int i = 0; i <= 2000; ++i) {
+            levels.push_back(c.low + (c.high - c.low) * std::min(1.0, (i + 0.3819660113) / 2000));
+        }
+        for (double corner : corners) {
+            for (double e : {-2e-7, 0.0, 2e-7}) levels.push_back(corner + e * (c.high - c.low));
+        }
+        double worst = 0;
+        for (double h : levels) {
+            if (h < c.low || h > c.high) continue;
+            worst = std::max(worst, std::abs(model.VolumeAt(h) - c.vessel.VolumeAt(h)));
+        }
+        EXPECT_LE(worst, tolerance);
+        // Outside its range the model holds the range's ends.
+        EXPECT_NEAR(model.VolumeAt(c.low - 1), c.vessel.VolumeAt(c.low), tolerance);
+        EXPECT_NEAR(model.VolumeAt(c.high + 1), c.vessel.VolumeAt(c.high), tolerance);
+    }
+}
+
+TEST(CurveModel, LeavesAStepItCannotFitToTheVessel) {
+    const SteppedVessel stepped;
+    const CurveModel model(stepped, 0, 1, {}, 1e-9);
+    EXPECT_GE(model.ExactCells(), 1);
+    for (double h : {0.0, 0.1, 0.3 - 1e-9, 0.3, 0.3 + 1e-15, 0.3 + 1e-9, 0.7, 1.0}) {
+        EXPECT_NEAR(model.VolumeAt(h), stepped.VolumeAt(h), 1e-9) << "at " << h;
+    }
+    // Away from the step the cells are polynomials, found with a bounded number of volumes.
+    EXPECT_LT(model.ExactCalls(), 3000);
 }
 
 }  // namespace
