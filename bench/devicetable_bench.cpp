@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The transmitter table at equal steps and where the curve bends, 21 and 32 points, on a
+// vessel whose volume is integrated numerically (a lying drum D 108, L 156 with ASME
+// flanged and dished heads) and on one with a closed form (a sphere D 108). Machines and
+// their load differ, so each table's time is also given as a multiple of a floor measured
+// in the same run on the same vessel: the 32 exact volumes any 32-point table needs.
+//
+//   build/bench/ostrelix_table_bench [--benchmark_repetitions=5]
+//
+// The counter `floors` is the median time of one table divided by the median floor.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "geom/devicetable.h"
+#include "geom/vessel.h"
+
+namespace {
+
+enum VesselId { kAsmeDrum, kSphere };
+
+const geom::Vessel& TheVessel(int id) {
+    static const std::unique_ptr<geom::Vessel> vessels[] = {
+        std::get<std::unique_ptr<geom::Vessel>>(geom::LyingDrum(
+            108, 156, {geom::HeadKind::AsmeFlangedDished}, {geom::HeadKind::AsmeFlangedDished})),
+        std::get<std::unique_ptr<geom::Vessel>>(geom::FromShape(8, {108, 0, 0, 0})),
+    };
+    return *vessels[id];
+}
+
+const char* VesselName(int id) { return id == kAsmeDrum ? "ASME lying drum" : "sphere"; }
+
+// The 32 volumes at equal steps of level, once.
+double ThirtyTwoVolumes(const geom::Vessel& vessel) {
+    double sum = 0;
+    for (int i = 0; i < 32; ++i) sum += vessel.VolumeAt(vessel.Height() * i / 31);
+    return sum;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+double Seconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// The floor's median time over enough runs to fill about 50 ms.
+double FloorSeconds(const geom::Vessel& vessel) {
+    std::vector<double> times;
+    const auto start = std::chrono::steady_clock::now();
+    while (times.size() < 5 || (Seconds(start) < 0.05 && times.size() < 100000)) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ThirtyTwoVolumes(vessel));
+        times.push_back(Seconds(t0));
+    }
+    return Median(times);
+}
+
+void Floor(benchmark::State& state) {
+    const geom::Vessel& vessel = TheVessel(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ThirtyTwoVolumes(vessel));
+    state.SetLabel(std::string(VesselName(static_cast<int>(state.range(0)))) + ", 32 volumes");
+}
+BENCHMARK(Floor)->Arg(kAsmeDrum)->Arg(kSphere)->Unit(benchmark::kMicrosecond);
+
+void Table(benchmark::State& state) {
+    const int id = static_cast<int>(state.range(0));
+    const geom::Vessel& vessel = TheVessel(id);
+    geom::TableOptions options;
+    options.spacing = state.range(1) ? geom::Spacing::Bends : geom::Spacing::Equal;
+    options.points = static_cast<int>(state.range(2));
+    const double floor = FloorSeconds(vessel);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto table = geom::MakeDeviceTable(vessel, options);
+        times.push_back(Seconds(t0));
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["floors"] = Median(times) / floor;
+    state.SetLabel(std::string(VesselName(id)) + (state.range(1) ? ", bends, " : ", equal, ") +
+                   std::to_string(options.points) + " points");
+}
+BENCHMARK(Table)
+    ->ArgsProduct({{kAsmeDrum, kSphere}, {0, 1}, {21, 32}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
