@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "calc/setpoints.h"
+#include "calc/computation.h"
 
 namespace {
 
@@ -26,11 +26,8 @@ constexpr std::array<std::array<std::string_view, 4>, 11> kInputs = {{
 void WholeTable(benchmark::State& state) {
     const int shape = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const auto dims = calc::ConvertDimensions(kInputs[shape - 1], ".");
-        const auto table = calc::ComputeTable(shape, dims);
-        auto text = calc::VolumeText(shape, table->volume, ".");
-        benchmark::DoNotOptimize(table);
-        benchmark::DoNotOptimize(text);
+        auto result = calc::Compute(shape, kInputs[shape - 1], ".");
+        benchmark::DoNotOptimize(result);
     }
 }
 BENCHMARK(WholeTable)->DenseRange(1, 11)->Unit(benchmark::kNanosecond);

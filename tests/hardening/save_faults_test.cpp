@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.h"
 #include "base/error.h"
-#include "calc/setpoints.h"
+#include "calc/catalogue.h"
+#include "calc/computation.h"
 #include "error_text.h"
 #include "save_faults.h"
 #include "store/statefiles.h"
@@ -62,11 +62,10 @@ std::string LargeNumberText() { return "4." + std::string(kLargeText, '0'); }
 
 // "Volume=..." as a successful computation of these texts writes it.
 std::string VolumeOf(int shape, const std::array<std::string, 4>& texts) {
-    const calc::Dimensions dims =
-        calc::ConvertDimensions({texts[0], texts[1], texts[2], texts[3]}, ".");
-    const auto table = calc::ComputeTable(shape, dims);
-    if (!table) throw std::runtime_error("the texts do not compute");
-    return calc::VolumeText(shape, table->volume, ".");
+    const calc::Computation c = calc::Compute(shape, {texts[0], texts[1], texts[2], texts[3]}, ".");
+    const auto* table = std::get_if<calc::TableResult>(&c);
+    if (table == nullptr) throw std::runtime_error("the texts do not compute");
+    return table->volumeText;
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
