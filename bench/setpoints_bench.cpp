@@ -5,11 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "calc/catalogue.h"
 #include "calc/computation.h"
 
 namespace {
 
-constexpr std::array<std::array<std::string_view, 4>, 11> kInputs = {{
+constexpr std::array<std::array<std::string_view, 4>, calc::kShapeCount> kInputs = {{
     {"2.5", "1.2", "3", "0"},
     {"3", "4", "0", "0"},
     {"2", "1.5", "3", "1"},
@@ -30,7 +31,7 @@ void WholeTable(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(WholeTable)->DenseRange(1, 11)->Unit(benchmark::kNanosecond);
+BENCHMARK(WholeTable)->DenseRange(1, calc::kShapeCount)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

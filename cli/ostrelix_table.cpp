@@ -15,26 +15,27 @@
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "calc/computation.h"
+#include "calc/text.h"
 
 namespace {
 
 constexpr int kUsageExit = 64;
 
-const char kUsage[] =
+// "SHAPE is 1 to 11", from the catalogue.
+const std::string kShapeRange = "1 to " + std::to_string(calc::kShapeCount);
+
+const std::string kUsage =
     "usage: ostrelix-table SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       ostrelix-table --batch < cases   (SHAPE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 per "
     "line)\n"
-    "SHAPE is 1 to 11.\n";
+    "SHAPE is " +
+    kShapeRange + ".\n";
 
 // The stored single-precision value in the shortest decimal form that reads back
 // to the same float.
-std::string Shortest(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Shortest(float v) { return calc::ShortestText(v); }
 
-// A shape number: decimal digits only, 1 to 11.
+// A shape number: decimal digits only, 1 to kShapeCount.
 std::optional<int> ParseShape(std::string_view text) {
     int n = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -84,7 +85,7 @@ int RunBatch(std::string_view sep) {
         }
         const auto shape = ParseShape(fields[0]);
         if (!shape) {
-            std::cout << "ERROR\tshape must be 1 to 11\n";
+            std::cout << "ERROR\tshape must be " << kShapeRange << '\n';
             continue;
         }
         const Result r = Compute(*shape, {fields[1], fields[2], fields[3], fields[4]}, sep);

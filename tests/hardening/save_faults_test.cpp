@@ -97,7 +97,8 @@ class StoreSaveFault : public ::testing::TestWithParam<StoreRow> {
         fs::current_path(scratch_.Path());
         fs::create_directory("INF");
         std::vector<std::string> tankLines;
-        for (int k = 0; k < 55; ++k) tankLines.push_back(std::to_string(k % 5 == 4 ? 0 : k + 1));
+        for (int k = 0; k < calc::kTankDataLines; ++k)
+            tankLines.push_back(std::to_string(k % 5 == 4 ? 0 : k + 1));
         storetest::WriteBytes(Inf() / "TankData.txt", CrLfJoin(tankLines));
         storetest::WriteBytes(Inf() / "INF.TXT", CrLfJoin({"1", "3", LargeFreeText()}));
     }
