@@ -22,7 +22,8 @@ long double TextToExtended(std::string_view text, std::string_view decimalSepara
 // decimals as zeros after it, halves rounded away from zero (decided on the first
 // 18 significant digits), no "-" on a value that rounds to zero, a trailing "%" kept
 // as a literal. From 1e18 on the general format is used instead: up to 15
-// significant digits, trailing zeros dropped, exponent written "E18".
+// significant digits, trailing zeros dropped, exponent written "E18"; there too the
+// first 18 significant digits decide, halves rounded away from zero.
 std::string FormatNumber(long double value, std::string_view pattern,
                          std::string_view decimalSeparator);
 

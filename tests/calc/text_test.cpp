@@ -148,6 +148,31 @@ TEST(FormatNumber, PatternsRoundHalvesAwayFromZero) {
     EXPECT_EQ(calc::FormatNumber(1.5e19L, "000.00", ","), "1,5E19");
 }
 
+TEST(FormatNumber, GeneralFormatDecidesOnTheFirstEighteenDigits) {
+    // The float 137006238471865499648 has the 18 digits 137006238471865500: its 15-digit
+    // text rounds that half away from zero, though the exact value lies below the half.
+    const float f = 137006238471865499648.0f;
+    ASSERT_EQ(static_cast<long double>(f), 137006238471865499648.0L);
+    const FormatCase cases[] = {
+        {f, "000.00", "1.37006238471866E20"},
+        {-f, "0.00", "-1.37006238471866E20"},
+        {f, "000.00%", "1.37006238471866E20"},
+        // 18 digits 123456789012345449: below the half, down.
+        {123456789012345449000.0L, "000.00", "1.23456789012345E20"},
+        // 18 digits 999999999999999500 (the value itself ends ...499990): up, carried into
+        // a new first digit.
+        {999999999999999499990.0L, "000.00", "1E21"},
+        {-999999999999999499990.0L, "00", "-1E21"},
+        // Up to the next digit but one: trailing zeros of the rounded digits go.
+        {1.2999999999999995e25L, "000.00", "1.3E25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calc::FormatNumber(c.value, c.pattern, "."), c.expected)
+            << static_cast<double>(c.value) << " " << c.pattern;
+    }
+    EXPECT_EQ(calc::FormatNumber(f, "000.00", ","), "1,37006238471866E20");
+}
+
 TEST(FormatNumber, AnyValueEndsInAText) {
     EXPECT_EQ(calc::FormatNumber(std::numeric_limits<long double>::infinity(), "0.00", "."), "INF");
     EXPECT_EQ(calc::FormatNumber(-std::numeric_limits<long double>::infinity(), "0.00", "."),
