@@ -10,7 +10,7 @@
 #include "calc/catalogue.h"
 #include "calc/computation.h"
 #include "run_companion.h"
-#include "tableout/json_reader.h"
+#include "json_reader.h"
 #include "tableout/tableout.h"
 
 namespace {
