@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
+#include <limits>
 
 namespace ui {
 
@@ -45,6 +46,7 @@ QString ShownText(const QString& text) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());  // texts are kept whole
     // A change this class did not make or follow (the base class's setText and the
     // like): the shown text is the whole text now.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) {

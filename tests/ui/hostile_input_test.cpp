@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,19 +203,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- out of memory
 
-class OutOfMemoryPrinter : public ui::ChartPrinter {
+// Drawing the page runs out of memory.
+class OutOfMemoryPage : public ui::QtChartPrinter {
   public:
-    void Print(ui::TChart&) override { throw std::bad_alloc(); }
+    using QtChartPrinter::QtChartPrinter;
+
+  protected:
+    void DrawPage(QPainter&, const QRect&, ui::TChart&) override { throw std::bad_alloc(); }
 };
 
-TEST_F(WindowTest, OutOfMemoryWhilePrintingReachesTheErrorBox) {
-    OutOfMemoryPrinter failing;
+TEST_F(WindowTest, OutOfMemoryWhilePrintingIsNoPrinterFailure) {
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("chart.pdf"));
+    OutOfMemoryPage failing(pdf);
     TForm1 w(boxes, failing);
     ASSERT_TRUE(boxes.shown.empty());
     boxes.Answer(QMessageBox::Yes);
     w.Print1->trigger();
     ASSERT_EQ(boxes.shown.size(), 2u);
     ExpectErrorBox(boxes.shown[1], QStringLiteral("Out of memory."));
+    EXPECT_FALSE(QFile::exists(pdf)) << "the abandoned job left its file";
 }
 
 // Memory that runs out while the chart takes the computed points is no fault of the

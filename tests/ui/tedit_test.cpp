@@ -53,7 +53,6 @@ TEST_P(LongTextEdit, EditsTheWholeText) {
     const EditRow& row = GetParam();
     QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
     TEdit edit;
-    edit.setMaxLength(std::numeric_limits<int>::max());
     edit.SetText(row.start);
     row.edit(edit);
 
