@@ -21,6 +21,7 @@
 #include "ui/errorbox.h"
 #include "ui/tchart.h"
 #include "ui/tedit.h"
+#include "ui/tradiogroup.h"
 #include "window_support.h"
 
 namespace uitest {
@@ -84,6 +85,9 @@ TEST_F(WindowTest, HugeSavedLinesAreShownShortAndSavedBackWhole) {
     lines[20] = HugeNoNumber(1'000'000);  // shape 5, Diameter
     lines[24] = "Volume=" + std::string(1'000'000, '9');
     WriteLines(Path("INF", "TankData.txt"), lines);
+    auto names = EnglishNames();
+    names[4] = "Tank " + std::string(1'000'000, '5');
+    WriteLines(Path("INF", "E_TANK.TXT"), names);
     WriteSettings("0", "5");
     const std::string saved = ReadBytes(Path("INF", "TankData.txt"));
     TForm1& w = Start();
@@ -94,6 +98,7 @@ TEST_F(WindowTest, HugeSavedLinesAreShownShortAndSavedBackWhole) {
     EXPECT_LE(w.Edit1->displayText().size(), ui::kShownLength);
     EXPECT_LE(w.Label5->text().size(), ui::kShownLength);
     EXPECT_TRUE(w.Label5->text().startsWith(QStringLiteral("Volume=999")));
+    EXPECT_EQ(w.RadioGroup1->Items().at(4), ui::ShownText(QString::fromStdString(names[4])));
 
     boxes.Answer(QMessageBox::Yes);
     EXPECT_TRUE(w.close());
