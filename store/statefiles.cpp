@@ -1,35 +1,20 @@
 #include "store/statefiles.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
-
-#include <cstring>
 #include <iterator>
 
 #include "base/error.h"
 #include "calc/text.h"
+#include "store/files.h"
 
 namespace store {
 
 namespace {
 
-QString ToQtPath(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
-
-[[noreturn]] void CannotCreate(const std::string& path) {
-    throw ostrelix::Error(ostrelix::ErrorKind::CannotCreate, "Cannot create file " + path);
-}
-
-// The file's bytes up to the first NUL, split at CR LF, LF or CR. A final line
-// without a line end is a line; a line end at the very end adds no empty line.
-std::vector<std::string> SplitLines(const char* data, std::size_t size) {
-    if (const void* nul = std::memchr(data, '\0', size)) {
-        size = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
-    }
+// The text split at CR LF, LF or CR. A final line without a line end is a line; a
+// line end at the very end adds no empty line.
+std::vector<std::string> SplitLines(const std::string& text) {
+    const char* data = text.data();
+    const std::size_t size = text.size();
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < size) {
@@ -60,58 +45,20 @@ constexpr int kShapeLine = 1;
 }  // namespace
 
 void LineBuffer::LoadFromFile(const std::string& path) {
-    QFile file(ToQtPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw ostrelix::Error(ostrelix::ErrorKind::CannotOpen, "Cannot open file " + path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ostrelix::Error(ostrelix::ErrorKind::CannotOpen, "Cannot open file " + path);
-    lines_ = SplitLines(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // The text ends at the first NUL byte: what follows it is not even read.
+    lines_ = SplitLines(ReadRegularFile(path, /*untilNul=*/true));
 }
 
 void LineBuffer::SaveToFile(const std::string& path) const {
-    const QString qtPath = ToQtPath(path);
-
-    // The new contents go to a temporary file beside the target, which replaces the
-    // target in one step only once it is complete and synced; a failed or interrupted
-    // save leaves the old file as it was. Replacing needs no right to write to the old
-    // file itself, so refuse explicitly what writing it in place would refuse: a
-    // target that is no regular file, or one this process cannot open for writing
-    // (read-only, no rights). A process killed in the instant between naming the
-    // temporary and putting it in place can leave it behind, named after the target
-    // plus a random suffix; loads read only the target itself, and later saves pick
-    // fresh names, so such a file is inert.
-    const QFileInfo existing(qtPath);
-    if (existing.exists()) {
-        if (!existing.isFile()) CannotCreate(path);
-        QFile probe(qtPath);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) {
-            CannotCreate(path);
-        }
-    }
-
-    QByteArray contents;
+    std::string contents;
     std::size_t total = 0;
     for (const std::string& line : lines_) total += line.size() + 2;
-    contents.reserve(static_cast<qsizetype>(total));
+    contents.reserve(total);
     for (const std::string& line : lines_) {
-        contents.append(line.data(), static_cast<qsizetype>(line.size()));
-        contents.append("\r\n", 2);
+        contents += line;
+        contents += "\r\n";
     }
-
-    // Unbuffered, so a failing write shows at once and not in a later flush.
-    QSaveFile file(qtPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) CannotCreate(path);
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite,
-                              "Stream write error");  // the temporary is removed with `file`
-    }
-    if (!file.commit()) {
-        if (file.error() == QFileDevice::WriteError)
-            throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
-        CannotCreate(path);
-    }
+    ReplaceRegularFile(path, contents);
 }
 
 const std::string& LineBuffer::Get(int k) const {

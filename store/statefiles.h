@@ -13,11 +13,13 @@ namespace store {
 class LineBuffer {
   public:
     // Replaces the contents with the file's lines: CR LF, LF or CR end a line, a
-    // final line without a line end is a line, a NUL byte ends the text.
-    // Throws ostrelix::Error("Cannot open file <path>").
+    // final line without a line end is a line, a NUL byte ends the text. Throws
+    // ostrelix::Error("Cannot open file <path>"), also at once for anything that is
+    // not a regular file or a link to one (a FIFO, a device, a folder).
     void LoadFromFile(const std::string& path);
     // Writes every line followed by CR LF, atomically: the file is either replaced
-    // whole or left as it was. Throws ostrelix::Error("Cannot create file <path>") or
+    // whole or left as it was, and keeps its group and permission bits (see
+    // ReplaceRegularFile). Throws ostrelix::Error("Cannot create file <path>") or
     // ostrelix::Error("Stream write error").
     void SaveToFile(const std::string& path) const;
 

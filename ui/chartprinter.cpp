@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "base/error.h"
 #include "ui/tchart.h"
@@ -81,6 +82,9 @@ void QtChartPrinter::Print(TChart& chart) {
     } catch (const ostrelix::Error&) {
         Abandon(*printer, painter);
         throw;
+    } catch (const std::bad_alloc&) {
+        Abandon(*printer, painter);
+        throw;  // reported as running out of memory, not as a printer's failure
     } catch (const std::exception& error) {
         Abandon(*printer, painter);
         throw ostrelix::Error(ostrelix::ErrorKind::Printer, error.what());

@@ -18,8 +18,14 @@ inline constexpr const char* kApplicationTitle = "Ostrelix";
 // empty or ends in a character whose code is not above that of ".".
 QString ErrorBoxText(const QString& text);
 
-// An error's text as the box takes it: whole, NUL bytes included.
-QString ErrorTextForBox(const std::string& text);
+// How many characters of a text quoted in an error the box shows at most.
+inline constexpr qsizetype kQuotedShownLength = 300;
+
+// An error's text as the box takes it: whole, NUL bytes included, except that the text
+// quoted in a conversion error (a text that is no number) shows only its first
+// kQuotedShownLength characters followed by "…" when it is longer; the message around
+// it stays as it is.
+QString ErrorTextForBox(const ostrelix::Error& error);
 
 // Caption "Ostrelix", the stop icon, an OK button.
 void ShowErrorBox(MessageBoxes& boxes, const QString& text);
@@ -33,7 +39,7 @@ void RunGuarded(MessageBoxes& boxes, Body&& body) noexcept {
             body();
         } catch (const ostrelix::Error& error) {
             // The whole text: a text typed or loaded may hold a NUL byte.
-            ShowErrorBox(boxes, ErrorTextForBox(error.text()));
+            ShowErrorBox(boxes, ErrorTextForBox(error));
         } catch (const std::bad_alloc&) {
             ShowErrorBox(boxes, QStringLiteral("Out of memory"));
         } catch (const std::exception& error) {

@@ -186,7 +186,11 @@ TChart::TChart(std::string decimalSeparator, QWidget* parent)
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     AddSeries(series1_);
+    // The view starts with a chart of its own, which setChart lets go of but does not
+    // delete.
+    QChart* const viewsFirstChart = chart();
     setChart(chart_);
+    delete viewsFirstChart;
 
     scene()->addItem(title_);
     scene()->addItem(legend_);

@@ -1,8 +1,8 @@
 #include "ui/unit1.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,16 +18,20 @@
 #include <QStyle>
 #include <array>
 #include <limits>
+#include <new>
 #include <optional>
 
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "calc/setpoints.h"
+#include "store/files.h"
+#include "ui/bytetext.h"
 #include "ui/chartprinter.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
 #include "ui/tchart.h"
+#include "ui/tedit.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit2.h"
 
@@ -93,21 +97,22 @@ constexpr LanguageTexts kChinese{"檔案 &F",          "列印 &P",
 const LanguageTexts& Texts() { return store::ChineseMode ? kChinese : kEnglish; }
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::string& bytes) { return QString::fromStdString(bytes); }
+QString Q(const std::string& bytes) { return TextFromBytes(bytes); }
 std::string Bytes(const QString& text) { return text.toStdString(); }
 
-// A label sizes itself to its caption.
+// A label sizes itself to its caption, of which it shows at most kShownLength characters.
 void SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
+    label->setText(ShownText(text));
     label->adjustSize();
 }
 
 // A shape picture: a Windows bitmap, drawn transparent (the colour of its bottom-left
 // pixel shows the panel through).
 QPixmap LoadPicture(const std::string& path) {
-    QFile file(Q(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw ostrelix::Error(ostrelix::ErrorKind::CannotOpen, "Cannot open file " + path);
+    // Read like the state files: anything but a regular file is refused at once.
+    QByteArray bytes = QByteArray::fromStdString(store::ReadRegularFile(path));
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     QImageReader reader(&file, "bmp");
     QImage image = reader.read();
     if (image.isNull())
@@ -195,7 +200,7 @@ void TForm1::BuildDesign() {
     Label5 = makeLabel("Label5", "V:", 480);
 
     auto makeEdit = [&](const char* name, int top) {
-        auto* edit = new QLineEdit(Panel1);
+        auto* edit = new TEdit(Panel1);
         edit->setObjectName(Q(name));
         edit->setGeometry(96, top, 57, 21);
         edit->setMaxLength(std::numeric_limits<int>::max());  // texts are kept whole
@@ -302,7 +307,7 @@ void TForm1::ApplyTankType() {
     Image1->setGeometry(Image1->x(), Image1->y(), Image1->width(), Image1->pixmap().height());
 
     const std::array<QLabel*, 4> labels{Label1, Label2, Label3, Label4};
-    const std::array<QLineEdit*, 4> edits{Edit1, Edit2, Edit3, Edit4};
+    const std::array<TEdit*, 4> edits{Edit1, Edit2, Edit3, Edit4};
     for (int k = 0; k < 4; ++k) {
         labels[k]->show();
         edits[k]->show();
@@ -359,6 +364,8 @@ void TForm1::ComputeSetPoints() {
                     Series1->Add(static_cast<double>(table->percent[i - 1]), Q(calc::StepLabel(i)));
                 }
             }
+        } catch (const std::bad_alloc&) {
+            throw;  // not a fault of the shape: the error box reports it
         } catch (const std::exception&) {
             table.reset();
         }
@@ -395,11 +402,11 @@ void TForm1::ShowInvalidSetting() {
 void TForm1::UpdateChartFoot() {
     Chart1->ClearFoot();
     const std::array<QLabel*, 4> labels{Label1, Label2, Label3, Label4};
-    const std::array<QLineEdit*, 4> edits{Edit1, Edit2, Edit3, Edit4};
+    const std::array<TEdit*, 4> edits{Edit1, Edit2, Edit3, Edit4};
     for (int k = 0; k < 4; ++k) {
         // Visible as set for the shape, whether or not the window is shown yet.
         if (!labels[k]->isHidden())
-            Chart1->AddFootLine(labels[k]->text() + u'=' + edits[k]->text());
+            Chart1->AddFootLine(labels[k]->text() + u'=' + ShownText(edits[k]->text()));
     }
     Chart1->AddFootLine(Label5->text() + QStringLiteral(" Unit"));
 }
@@ -421,7 +428,7 @@ void TForm1::ApplyLanguage() {
     store::LineBuffer names;
     names.LoadFromFile(calc::NativePath("INF", texts.shapeList));
     QStringList items;
-    for (const std::string& name : names.Lines()) items << Q(name);
+    for (const std::string& name : names.Lines()) items << ShownText(Q(name));
     RadioGroup1->SetItems(items);
 }
 

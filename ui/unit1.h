@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/statefiles.h"
+#include "ui/tedit.h"
 
 class QAction;
 class QLabel;
@@ -59,10 +60,10 @@ class TForm1 : public QMainWindow {
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TEdit* Edit3;
+    TEdit* Edit4;
     QPushButton* BitBtn1;
     TChart* Chart1;
     TFastLineSeries* Series1;

@@ -165,7 +165,7 @@ struct Record {
 
 class WindowSoak : public uitest::WindowTest {
   protected:
-    std::array<QLineEdit*, 4> Edits() const {
+    std::array<ui::TEdit*, 4> Edits() const {
         return {form->Edit1, form->Edit2, form->Edit3, form->Edit4};
     }
 
@@ -263,11 +263,11 @@ TEST_F(WindowSoak, RandomActionsShowOnlyTheirBoxesAndCloseSavesTheLastSuccessful
         std::string what;
         if (roll < 35) {
             // Type into one of the shape's boxes that can be seen.
-            std::vector<QLineEdit*> visible;
-            for (QLineEdit* edit : Edits()) {
+            std::vector<ui::TEdit*> visible;
+            for (ui::TEdit* edit : Edits()) {
                 if (!edit->isHidden()) visible.push_back(edit);
             }
-            QLineEdit* edit =
+            ui::TEdit* edit =
                 visible[static_cast<std::size_t>(Pick(r, static_cast<int>(visible.size())))];
             const QString text = Chance(r, 0.6) ? NumberText(r) : GarbageText(r);
             bool keys = true;  // plain ASCII can be typed key by key
@@ -291,7 +291,7 @@ TEST_F(WindowSoak, RandomActionsShowOnlyTheirBoxesAndCloseSavesTheLastSuccessful
         } else if (roll < 72) {
             what = "Enter";
             SCOPED_TRACE("action " + std::to_string(a) + ": Enter");
-            QLineEdit* edit = Edits()[static_cast<std::size_t>(Pick(r, 4))];
+            ui::TEdit* edit = Edits()[static_cast<std::size_t>(Pick(r, 4))];
             if (edit->isHidden()) edit = w.Edit1;
             compute(
                 [&] { QTest::keyClick(edit, Chance(r, 0.5) ? Qt::Key_Return : Qt::Key_Enter); });
