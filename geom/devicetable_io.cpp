@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geom/devicetable_io.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace geom {
+namespace {
+
+const char* CubedSymbol(Unit unit) {
+    switch (unit) {
+        case Unit::Millimetre:
+            return "mm³";
+        case Unit::Centimetre:
+            return "cm³";
+        case Unit::Metre:
+            return "m³";
+        case Unit::Inch:
+            return "in³";
+        case Unit::Foot:
+            return "ft³";
+        case Unit::None:
+            break;
+    }
+    return "";
+}
+
+std::string WithUnit(const std::string& word, const char* unit) {
+    if (*unit == '\0') return word;
+    return word + " (" + unit + ")";
+}
+
+// A field as CSV carries it: quoted when it holds the separator, a quote or a line end.
+void AppendField(std::string& out, const std::string& field, std::string_view separator) {
+    const bool quote = field.find(separator) != std::string::npos ||
+                       field.find_first_of("\"\r\n") != std::string::npos;
+    if (!quote) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendLine(std::string& out, const std::vector<std::string>& fields,
+                std::string_view separator) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += separator;
+        AppendField(out, fields[i], separator);
+    }
+    out += "\r\n";
+}
+
+// A JSON number; JSON has no text for a value that is not finite.
+std::string JsonNumber(double value) {
+    return std::isfinite(value) ? DeviceNumber(value, ".") : "null";
+}
+
+}  // namespace
+
+DeviceColumnWords EnglishDeviceColumnWords() {
+    return {"Point", "Level %", "Level", "Volume %", "Volume"};
+}
+
+std::vector<DeviceColumn> DeviceColumns(const DeviceTable& table) {
+    std::vector<DeviceColumn> columns{DeviceColumn::Point, DeviceColumn::LevelPercent,
+                                      DeviceColumn::Level, DeviceColumn::VolumePercent,
+                                      DeviceColumn::Volume};
+    switch (table.convertedUnit) {
+        case VolumeUnit::Litres:
+            columns.push_back(DeviceColumn::Litres);
+            if (table.unit != Unit::Metre) columns.push_back(DeviceColumn::CubicMetres);
+            break;
+        case VolumeUnit::UsGallons:
+            columns.push_back(DeviceColumn::UsGallons);
+            break;
+        case VolumeUnit::None:
+            break;
+    }
+    return columns;
+}
+
+std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColumnWords& words) {
+    std::vector<std::string> header;
+    for (DeviceColumn column : DeviceColumns(table)) {
+        switch (column) {
+            case DeviceColumn::Point:
+                header.push_back(words.point);
+                break;
+            case DeviceColumn::LevelPercent:
+                header.push_back(words.levelPercent);
+                break;
+            case DeviceColumn::Level:
+                header.push_back(WithUnit(words.level, UnitSymbol(table.unit)));
+                break;
+            case DeviceColumn::VolumePercent:
+                header.push_back(words.volumePercent);
+                break;
+            case DeviceColumn::Volume:
+                header.push_back(WithUnit(words.volume, CubedSymbol(table.unit)));
+                break;
+            case DeviceColumn::Litres:
+                header.push_back(WithUnit(words.volume, "L"));
+                break;
+            case DeviceColumn::CubicMetres:
+                header.push_back(WithUnit(words.volume, "m³"));
+                break;
+            case DeviceColumn::UsGallons:
+                header.push_back(WithUnit(words.volume, "US gal"));
+                break;
+        }
+    }
+    return header;
+}
+
+std::string DeviceNumber(double value, std::string_view decimalSeparator) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    std::string out;
+    for (const char* c = text; c != end; ++c) {
+        if (*c == '.') {
+            out += decimalSeparator;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
+                                                  std::string_view decimalSeparator) {
+    const std::vector<DeviceColumn> columns = DeviceColumns(table);
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(table.rows.size());
+    for (const TableRow& row : table.rows) {
+        std::vector<std::string> fields;
+        fields.reserve(columns.size());
+        auto number = [&](double value) { return DeviceNumber(value, decimalSeparator); };
+        for (DeviceColumn column : columns) {
+            switch (column) {
+                case DeviceColumn::Point:
+                    fields.push_back(std::to_string(row.point));
+                    break;
+                case DeviceColumn::LevelPercent:
+                    fields.push_back(number(row.levelPercent));
+                    break;
+                case DeviceColumn::Level:
+                    fields.push_back(number(row.level));
+                    break;
+                case DeviceColumn::VolumePercent:
+                    fields.push_back(number(row.volumePercent));
+                    break;
+                case DeviceColumn::Volume:
+                    fields.push_back(number(row.volume));
+                    break;
+                case DeviceColumn::Litres:
+                case DeviceColumn::UsGallons:
+                    fields.push_back(row.converted ? number(*row.converted) : std::string());
+                    break;
+                case DeviceColumn::CubicMetres:
+                    fields.push_back(row.cubicMetres ? number(*row.cubicMetres) : std::string());
+                    break;
+            }
+        }
+        cells.push_back(std::move(fields));
+    }
+    return cells;
+}
+
+std::string DeviceDelimited(const DeviceTable& table, const DeviceColumnWords& words,
+                            std::string_view fieldSeparator, std::string_view decimalSeparator) {
+    std::string out;
+    AppendLine(out, DeviceHeader(table, words), fieldSeparator);
+    for (const auto& fields : DeviceCells(table, decimalSeparator))
+        AppendLine(out, fields, fieldSeparator);
+    return out;
+}
+
+std::string DeviceTsv(const DeviceTable& table, const DeviceColumnWords& words,
+                      std::string_view localeDecimalSeparator) {
+    return DeviceDelimited(table, words, "\t", localeDecimalSeparator);
+}
+
+std::string DeviceCsv(const DeviceTable& table, const DeviceColumnWords& words,
+                      std::string_view localeDecimalSeparator) {
+    if (localeDecimalSeparator == ",") return DeviceDelimited(table, words, ";", ",");
+    return DeviceDelimited(table, words, ",", ".");
+}
+
+const char* SpacingName(Spacing spacing) {
+    switch (spacing) {
+        case Spacing::Equal:
+            return "equal";
+        case Spacing::Bends:
+            return "bends";
+        case Spacing::List:
+            return "list";
+    }
+    return "";
+}
+
+const char* BasisName(VolumeBasis basis) { return basis == VolumeBasis::Span ? "span" : "vessel"; }
+
+std::string DeviceJson(const DeviceTable& table, const Vessel& vessel) {
+    std::string out = "{\"rows\":[";
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const TableRow& row = table.rows[i];
+        if (i > 0) out += ',';
+        out += "{\"point\":" + std::to_string(row.point);
+        out += ",\"levelPercent\":" + JsonNumber(row.levelPercent);
+        out += ",\"level\":" + JsonNumber(row.level);
+        out += ",\"volumePercent\":" + JsonNumber(row.volumePercent);
+        out += ",\"volume\":" + JsonNumber(row.volume);
+        out += ",\"shapeChange\":";
+        out += row.shapeChange ? "true" : "false";
+        if (row.converted) {
+            out += table.convertedUnit == VolumeUnit::Litres ? ",\"volumeLitres\":"
+                                                             : ",\"volumeUsGallons\":";
+            out += JsonNumber(*row.converted);
+        }
+        if (row.cubicMetres) out += ",\"volumeCubicMetres\":" + JsonNumber(*row.cubicMetres);
+        out += '}';
+    }
+    out += "],\"interpolationError\":" + JsonNumber(table.worst.points);
+    out += ",\"interpolationErrorLevel\":" + JsonNumber(table.worst.level);
+    out += ",\"interpolationError21\":" + JsonNumber(table.equal21.points);
+    out += ",\"transitions\":[";
+    const std::vector<double> transitions = vessel.Transitions();
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        if (i > 0) out += ',';
+        out += JsonNumber(transitions[i]);
+    }
+    out += "],\"totalVolume\":" + JsonNumber(vessel.TotalVolume());
+    out += ",\"height\":" + JsonNumber(vessel.Height());
+    out += ",\"spanLow\":" + JsonNumber(table.spanLow);
+    out += ",\"spanHigh\":" + JsonNumber(table.spanHigh);
+    out += ",\"volumeBasis\":\"";
+    out += BasisName(table.basis);
+    out += "\",\"spacing\":\"";
+    out += SpacingName(table.spacing);
+    out += "\",\"unit\":";
+    out += table.unit == Unit::None ? std::string("null")
+                                    : std::string("\"") + UnitSymbol(table.unit) + '"';
+    out += '}';
+    return out;
+}
+
+}  // namespace geom
