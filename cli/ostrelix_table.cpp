@@ -15,6 +15,7 @@
 #include "calc/catalogue.h"
 #include "base/error.h"
 #include "calc/setpoints.h"
+#include "cli/devicemode.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
     const std::string sep = std::localeconv()->decimal_point;
     std::setlocale(LC_NUMERIC, "C");
 
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (cli::IsDeviceCall(args)) return cli::EmitDeviceRun(cli::RunDevice(args, sep));
     if (argc == 2 && std::string_view(argv[1]) == "--batch") return RunBatch(sep);
     const auto shape = argc == 6 ? ParseShape(argv[1]) : std::nullopt;
     if (!shape) {

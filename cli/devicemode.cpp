@@ -1,0 +1,365 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/devicemode.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "base/error.h"
+#include "calc/catalogue.h"
+#include "calc/text.h"
+#include "cli/vesseloptions.h"
+#include "geom/devicetable.h"
+#include "geom/devicetable_io.h"
+#include "geom/vessel.h"
+
+namespace cli {
+namespace {
+
+const char kUsage[] =
+    "usage: ostrelix-table --device [--points=N] [--spacing=equal|bends|L1,L2,...]\n"
+    "           [--span=LOW:HIGH] [--span-volume=span|vessel] [--unit=mm|cm|m|in|ft]\n"
+    "           [--format=text|tsv|csv|json] SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
+    "       ostrelix-table --device [options as above] VESSEL OPTIONS\n"
+    "VESSEL OPTIONS:\n";
+
+const char kUsageEnd[] =
+    "N is 2 to 32 (21 by default). The levels of a list and the span's ends are lengths\n"
+    "from the vessel's lowest point; the span is the whole vessel by default, and the\n"
+    "volume % is of the span unless --span-volume=vessel.\n";
+
+enum class Format { Text, Tsv, Csv, Json };
+
+struct Request {
+    Format format = Format::Text;
+    geom::TableOptions options;
+    bool pointsGiven = false;
+    std::optional<double> spanLow, spanHigh;
+    VesselOptions vessel;
+    std::vector<std::string_view> positional;
+};
+
+DeviceRun Usage(const std::string& problem) {
+    return {kDeviceUsageExit, "",
+            "ostrelix-table: " + problem + "\n" + kUsage + VesselOptionsUsage() + kUsageEnd};
+}
+
+// A JSON string: quotes, backslashes and control characters escaped, and every byte
+// that is not part of well-formed UTF-8 (a typed text may hold any bytes) written as
+// U+FFFD, so the output is always valid JSON.
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = bytes[i];
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+            ++i;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else {
+            // The length of the sequence and the bounds of its second byte, which rule
+            // out overlong forms, surrogates and values beyond U+10FFFF.
+            int length = 0;
+            unsigned char low = 0x80, high = 0xBF;
+            if (c >= 0xC2 && c <= 0xDF) {
+                length = 2;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                length = 3;
+                if (c == 0xE0) low = 0xA0;
+                if (c == 0xED) high = 0x9F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                length = 4;
+                if (c == 0xF0) low = 0x90;
+                if (c == 0xF4) high = 0x8F;
+            }
+            bool valid = length > 0 && i + length <= n;
+            for (int k = 1; valid && k < length; ++k) {
+                const unsigned char b = bytes[i + k];
+                valid = k == 1 ? b >= low && b <= high : b >= 0x80 && b <= 0xBF;
+            }
+            if (valid) {
+                out.append(text.substr(i, length));
+                i += length;
+            } else {
+                out += "\\ufffd";
+                ++i;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// A failure after the arguments were read: in json an object on standard output,
+// otherwise the message on standard error.
+DeviceRun Failure(Format format, const char* kind, const std::string& message) {
+    if (format == Format::Json) {
+        return {
+            kDeviceNoTableExit,
+            std::string("{\"error\":\"") + kind + "\",\"message\":" + JsonString(message) + "}\n",
+            ""};
+    }
+    return {kDeviceNoTableExit, "", message + "\n"};
+}
+
+std::optional<std::string> ReadOption(Request& request, std::string_view arg) {
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : arg.substr(equals + 1);
+    const std::string shown(arg);
+    if (name == "--format") {
+        if (value == "text") {
+            request.format = Format::Text;
+        } else if (value == "tsv") {
+            request.format = Format::Tsv;
+        } else if (value == "csv") {
+            request.format = Format::Csv;
+        } else if (value == "json") {
+            request.format = Format::Json;
+        } else {
+            return "--format must be text, tsv, csv or json, not '" + std::string(value) + "'.";
+        }
+        return std::nullopt;
+    }
+    if (name == "--points") {
+        int points = 0;
+        const auto r = std::from_chars(value.data(), value.data() + value.size(), points);
+        if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size()) {
+            return "--points must be a whole number, not '" + std::string(value) + "'.";
+        }
+        request.options.points = points;
+        request.pointsGiven = true;
+        return std::nullopt;
+    }
+    if (name == "--spacing") {
+        if (value == "equal") {
+            request.options.spacing = geom::Spacing::Equal;
+        } else if (value == "bends") {
+            request.options.spacing = geom::Spacing::Bends;
+        } else {
+            // A list of levels, comma-separated; an empty list is the table's to refuse.
+            request.options.spacing = geom::Spacing::List;
+            request.options.levels.clear();
+            std::size_t start = 0;
+            while (start < value.size()) {
+                std::size_t comma = value.find(',', start);
+                if (comma == std::string_view::npos) comma = value.size();
+                const std::string_view item = value.substr(start, comma - start);
+                const auto level = ParseOptionNumber(item);
+                if (!level) {
+                    return "--spacing must be equal, bends or a list of levels such as "
+                           "0.5,1,1.5; '" +
+                           std::string(item) + "' is not a level.";
+                }
+                request.options.levels.push_back(*level);
+                start = comma + 1;
+            }
+        }
+        return std::nullopt;
+    }
+    if (name == "--span") {
+        const std::size_t colon = value.find(':');
+        if (colon == std::string_view::npos) {
+            return "--span must be LOW:HIGH, the 0 % and 100 % levels, not '" + std::string(value) +
+                   "'.";
+        }
+        // Either end may be left out: it is then the vessel's bottom or top.
+        const std::string_view low = value.substr(0, colon);
+        const std::string_view high = value.substr(colon + 1);
+        request.spanLow.reset();
+        request.spanHigh.reset();
+        if (!low.empty()) {
+            request.spanLow = ParseOptionNumber(low);
+            if (!request.spanLow) return "--span: '" + std::string(low) + "' is not a level.";
+        }
+        if (!high.empty()) {
+            request.spanHigh = ParseOptionNumber(high);
+            if (!request.spanHigh) return "--span: '" + std::string(high) + "' is not a level.";
+        }
+        return std::nullopt;
+    }
+    if (name == "--span-volume") {
+        if (value == "span") {
+            request.options.basis = geom::VolumeBasis::Span;
+        } else if (value == "vessel") {
+            request.options.basis = geom::VolumeBasis::Vessel;
+        } else {
+            return "--span-volume must be span or vessel, not '" + std::string(value) + "'.";
+        }
+        return std::nullopt;
+    }
+    if (name == "--unit") {
+        const auto unit = geom::ParseUnit(value);
+        if (!unit || *unit == geom::Unit::None) {
+            return "--unit must be mm, cm, m, in or ft, not '" + std::string(value) + "'.";
+        }
+        request.options.unit = *unit;
+        return std::nullopt;
+    }
+    return "unknown option " + shown + ".";
+}
+
+// The four box texts as the window reads them, into the vessel's exact dimensions: the
+// boxes the shape shows, in double precision (the set-point table rounds them to single;
+// an exact table keeps what was typed). Hidden boxes are not read.
+geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
+                        std::string_view decimalSeparator) {
+    std::array<double, 4> boxes{};
+    const calc::ShapeInfo& info = calc::Shape(shape);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (info.labels[k] != nullptr) {
+            boxes[k] = static_cast<double>(calc::TextToExtended(texts[k], decimalSeparator));
+        }
+    }
+    return geom::FromShape(shape, boxes);
+}
+
+std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vessel,
+                       std::string_view sep) {
+    auto number = [sep](double value) { return geom::DeviceNumber(value, sep); };
+    std::string out;
+    out += "Total volume\t" + number(vessel.TotalVolume()) + "\n";
+    out += "Height\t" + number(vessel.Height()) + "\n";
+    out += "Span\t" + number(table.spanLow) + "\t" + number(table.spanHigh) + "\n";
+    out += std::string("Volume %\tof the ") + geom::BasisName(table.basis) + "\n";
+    out += std::string("Spacing\t") + geom::SpacingName(table.spacing) + "\n";
+    out += "Shape changes";
+    for (double level : vessel.Transitions()) out += "\t" + number(level);
+    out += "\n";
+    out += "Interpolation error\t" + number(table.worst.points) + "\tat level\t" +
+           number(table.worst.level) + "\n";
+    out += "Interpolation error of 21 equal points\t" + number(table.equal21.points) + "\n";
+    out += "\n";
+    auto line = [&out](const std::vector<std::string>& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0) out += '\t';
+            out += fields[i];
+        }
+        out += '\n';
+    };
+    line(geom::DeviceHeader(table, geom::EnglishDeviceColumnWords()));
+    for (const auto& fields : geom::DeviceCells(table, sep)) line(fields);
+    return out;
+}
+
+}  // namespace
+
+bool IsDeviceCall(const std::vector<std::string_view>& args) {
+    for (std::string_view arg : args) {
+        if (arg == "--") return false;
+        if (arg == "--device") return true;
+    }
+    return false;
+}
+
+DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view decimalSeparator) {
+    Request request;
+    bool optionsEnd = false;
+    for (std::string_view arg : args) {
+        if (optionsEnd || arg.size() < 2 || arg.substr(0, 2) != "--") {
+            request.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        if (arg == "--device") continue;
+        if (request.vessel.Take(arg)) continue;
+        if (auto problem = ReadOption(request, arg)) return Usage(*problem);
+    }
+    if (request.pointsGiven && request.options.spacing == geom::Spacing::List) {
+        return Usage(
+            "--points is for equal or bends spacing; a list of levels makes its own "
+            "points.");
+    }
+
+    geom::Built built = geom::NoVessel{};
+    if (request.vessel.Given()) {
+        if (!request.positional.empty()) {
+            return Usage("give either SHAPE and its four texts or the vessel options, not both.");
+        }
+        auto spec = request.vessel.Spec();
+        if (const auto* problem = std::get_if<std::string>(&spec)) return Usage(*problem);
+        built = BuildVessel(std::get<VesselSpec>(spec));
+    } else {
+        if (request.positional.size() != 5) {
+            return Usage("give SHAPE and its four texts, or the vessel options.");
+        }
+        int shape = 0;
+        const std::string_view s = request.positional[0];
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), shape);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !calc::IsShape(shape)) {
+            return Usage("SHAPE is 1 to " + std::to_string(calc::kShapeCount) + ".");
+        }
+        try {
+            built = ShapeVessel(shape,
+                                {request.positional[1], request.positional[2],
+                                 request.positional[3], request.positional[4]},
+                                decimalSeparator);
+        } catch (const ostrelix::Error& e) {
+            return Failure(request.format, "conversion", e.text());
+        }
+    }
+    if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
+        return Failure(request.format, "vessel", none->reason);
+    }
+    const geom::Vessel& vessel = *std::get<std::unique_ptr<geom::Vessel>>(built);
+
+    if (request.spanLow) request.options.spanLow = *request.spanLow;
+    request.options.spanHigh = request.spanHigh;
+    const geom::TableResult result = geom::MakeDeviceTable(vessel, request.options);
+    if (const auto* refusal = std::get_if<geom::TableRefusal>(&result)) {
+        return Failure(request.format, "table", refusal->message);
+    }
+    const geom::DeviceTable& table = std::get<geom::DeviceTable>(result);
+    const geom::DeviceColumnWords words = geom::EnglishDeviceColumnWords();
+    switch (request.format) {
+        case Format::Text:
+            return {0, TextReport(table, vessel, decimalSeparator), ""};
+        case Format::Tsv:
+            return {0, geom::DeviceTsv(table, words, decimalSeparator), ""};
+        case Format::Csv:
+            return {0, geom::DeviceCsv(table, words, decimalSeparator), ""};
+        case Format::Json:
+            return {0, geom::DeviceJson(table, vessel) + "\n", ""};
+    }
+    return {};
+}
+
+int EmitDeviceRun(const DeviceRun& run) {
+    // A reader that goes away shows as a failed write (EPIPE), not as a signal that ends
+    // the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    errno = 0;
+    const bool written = std::fwrite(run.out.data(), 1, run.out.size(), stdout) == run.out.size() &&
+                         std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written) {
+        const int error = errno;
+        std::fprintf(stderr, "ostrelix-table: cannot write the output: %s\n",
+                     error != 0 ? std::strerror(error) : "write error");
+        return kDeviceWriteExit;
+    }
+    std::fwrite(run.err.data(), 1, run.err.size(), stderr);
+    std::fflush(stderr);
+    return run.exitCode;
+}
+
+}  // namespace cli
