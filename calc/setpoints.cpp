@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/error.h"
 #include "calc/catalogue.h"
-#include "calc/error.h"
 #include "calc/formulas.h"
 #include "calc/text.h"
 
@@ -14,7 +14,8 @@ Dimensions ConvertDimensions(const std::array<std::string_view, 4>& texts,
     Dimensions dims;
     for (std::size_t k = 0; k < texts.size(); ++k) {
         // An overflow of the previous box surfaces with the next conversion.
-        if (dims.overflowPending) throw Error("Floating point overflow");
+        if (dims.overflowPending)
+            throw ostrelix::Error(ostrelix::ErrorKind::Overflow, "Floating point overflow");
         const long double value = TextToExtended(texts[k], decimalSeparator);
         dims.value[k] = RoundToSingle(value);
         dims.overflowPending = std::isinf(dims.value[k]);

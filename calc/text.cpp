@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/error.h"
+#include "base/error.h"
 
 namespace calc {
 
@@ -44,11 +44,13 @@ void ScientificDigits(char (&buf)[64], long double v, int precision) {
 }
 
 [[noreturn]] void NotAFloat(std::string_view text) {
-    throw Error("'" + std::string(text) + "' is not a valid floating point value");
+    throw ostrelix::Error(ostrelix::ErrorKind::NotANumber,
+                          "'" + std::string(text) + "' is not a valid floating point value");
 }
 
 [[noreturn]] void NotAnInteger(std::string_view text) {
-    throw Error("'" + std::string(text) + "' is not a valid integer value");
+    throw ostrelix::Error(ostrelix::ErrorKind::NotAnInteger,
+                          "'" + std::string(text) + "' is not a valid integer value");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/setpoints.h"
 
 namespace {
@@ -59,7 +59,7 @@ Result Compute(int shape, const std::array<std::string_view, 4>& texts, std::str
         const auto table = calc::ComputeTable(shape, dims);
         if (!table) return {Kind::Fault, "Invalid Setting", {}, {}};
         return {Kind::Ok, {}, calc::VolumeText(shape, table->volume, sep), *table};
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         return {Kind::Error, e.text(), {}, {}};
     }
 }

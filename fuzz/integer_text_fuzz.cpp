@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/text.h"
 #include "fuzz_support.h"
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int32_t v = calc::TextToInteger(text);
         if (!expected) fuzz::Fail("accepted a text that is no integer", text);
         if (v != *expected) fuzz::Fail("wrong value for", text);
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         if (expected) fuzz::Fail("refused an integer", text);
         fuzz::ExpectNotAnInteger(e.text(), text);
     }

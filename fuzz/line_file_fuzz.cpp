@@ -1,7 +1,7 @@
 // Line files: any bytes load; what loads saves and loads again to the same lines.
 #include <string>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "fuzz_dir.h"
 #include "fuzz_support.h"
 #include "store/statefiles.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::Fail("a line holds a line end or NUL", line);
             }
         }
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         fuzz::Fail("error on a readable file", e.text());
     }
     return 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/setpoints.h"
 #include "fuzz_dir.h"
 #include "fuzz_support.h"
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint16_t shape = 0;
     try {
         store::LoadTankData(buffer, tanks);
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         fuzz::ExpectKnownError(e.text());
     }
     try {
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store::LineBuffer names;
         names.LoadFromFile(files[chinese ? 3 : 2]);
         store::ReadLastShape(buffer, shape);
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         fuzz::ExpectKnownError(e.text());
     }
     for (int n = 1; n <= calc::kShapeCount; ++n) {
@@ -67,14 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto table = calc::ComputeTable(n, dims)) {
                 (void)calc::VolumeText(n, table->volume, ".");
             }
-        } catch (const calc::Error& e) {
+        } catch (const ostrelix::Error& e) {
             fuzz::ExpectKnownError(e.text());
         }
     }
     try {
         store::SaveTankData(buffer, tanks);
         store::WriteLastShape(buffer, shape);
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         fuzz::ExpectKnownError(e.text());
     }
     return 0;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/ext.h"
 #include "calc/setpoints.h"
 #include "calc/text.h"
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const long double expected = strtold_l(canonical->c_str(), nullptr, cLocale);
         if (!SameExtended(v, expected)) fuzz::Fail("value differs from strtold for", text);
         (void)calc::RoundToSingle(v);
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         if (canonical) fuzz::Fail("refused a number", text);
         fuzz::ExpectNotAFloat(e.text(), text);
     }
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (void)calc::VolumeText(shape, table->volume, sep);
             }
         }
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         const std::string_view m = e.text();
         if (m != "Floating point overflow") fuzz::ExpectNotAFloat(m, text);
     }

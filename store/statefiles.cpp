@@ -9,7 +9,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/text.h"
 
 namespace store {
@@ -21,7 +21,7 @@ QString ToQtPath(const std::string& path) {
 }
 
 [[noreturn]] void CannotCreate(const std::string& path) {
-    throw calc::Error("Cannot create file " + path);
+    throw ostrelix::Error(ostrelix::ErrorKind::CannotCreate, "Cannot create file " + path);
 }
 
 // The file's bytes up to the first NUL, split at CR LF, LF or CR. A final line
@@ -60,9 +60,11 @@ constexpr int kShapeLine = 1;
 
 void LineBuffer::LoadFromFile(const std::string& path) {
     QFile file(ToQtPath(path));
-    if (!file.open(QIODevice::ReadOnly)) throw calc::Error("Cannot open file " + path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ostrelix::Error(ostrelix::ErrorKind::CannotOpen, "Cannot open file " + path);
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw calc::Error("Cannot open file " + path);
+    if (file.error() != QFileDevice::NoError)
+        throw ostrelix::Error(ostrelix::ErrorKind::CannotOpen, "Cannot open file " + path);
     lines_ = SplitLines(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -101,17 +103,20 @@ void LineBuffer::SaveToFile(const std::string& path) const {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) CannotCreate(path);
     if (file.write(contents) != contents.size()) {
         file.cancelWriting();
-        throw calc::Error("Stream write error");  // the temporary is removed with `file`
+        throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite,
+                              "Stream write error");  // the temporary is removed with `file`
     }
     if (!file.commit()) {
-        if (file.error() == QFileDevice::WriteError) throw calc::Error("Stream write error");
+        if (file.error() == QFileDevice::WriteError)
+            throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
         CannotCreate(path);
     }
 }
 
 const std::string& LineBuffer::Get(int k) const {
     if (k < 0 || k >= Count()) {
-        throw calc::Error("List index out of bounds (" + std::to_string(k) + ")");
+        throw ostrelix::Error(ostrelix::ErrorKind::ListIndex,
+                              "List index out of bounds (" + std::to_string(k) + ")");
     }
     return lines_[static_cast<std::size_t>(k)];
 }
@@ -120,7 +125,8 @@ const std::string& LineBuffer::Get(int k) const {
 // the file it came from stay as they were.
 void LineBuffer::Put(int k, std::string text) {
     if (k < 0 || k >= Count()) {
-        throw calc::Error("List index out of bounds (" + std::to_string(k) + ")");
+        throw ostrelix::Error(ostrelix::ErrorKind::ListIndex,
+                              "List index out of bounds (" + std::to_string(k) + ")");
     }
     lines_[static_cast<std::size_t>(k)] = std::move(text);
 }

@@ -14,14 +14,14 @@ class LineBuffer {
   public:
     // Replaces the contents with the file's lines: CR LF, LF or CR end a line, a
     // final line without a line end is a line, a NUL byte ends the text.
-    // Throws calc::Error("Cannot open file <path>").
+    // Throws ostrelix::Error("Cannot open file <path>").
     void LoadFromFile(const std::string& path);
     // Writes every line followed by CR LF, atomically: the file is either replaced
-    // whole or left as it was. Throws calc::Error("Cannot create file <path>") or
-    // calc::Error("Stream write error").
+    // whole or left as it was. Throws ostrelix::Error("Cannot create file <path>") or
+    // ostrelix::Error("Stream write error").
     void SaveToFile(const std::string& path) const;
 
-    // Throws calc::Error("List index out of bounds (<k>)") when k is not a line.
+    // Throws ostrelix::Error("List index out of bounds (<k>)") when k is not a line.
     const std::string& Get(int k) const;
     void Put(int k, std::string text);
     void Add(std::string text);

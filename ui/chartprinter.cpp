@@ -10,7 +10,7 @@
 #include <exception>
 #include <memory>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "ui/tchart.h"
 
 namespace ui {
@@ -55,10 +55,12 @@ void QtChartPrinter::Print(TChart& chart) {
     if (pdfFile_.isEmpty()) {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull()) {
-            throw calc::Error("There is no default printer currently selected");
+            throw ostrelix::Error(ostrelix::ErrorKind::Printer,
+                                  "There is no default printer currently selected");
         }
         printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
-        if (!printer->isValid()) throw calc::Error("Printer selected is not valid");
+        if (!printer->isValid())
+            throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printer selected is not valid");
     } else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -69,20 +71,22 @@ void QtChartPrinter::Print(TChart& chart) {
     printer->setFullPage(true);  // the margins are measured from the edges of the sheet
 
     QPainter painter;
-    if (!painter.begin(printer.get())) throw calc::Error("Printing could not be started");
+    if (!painter.begin(printer.get()))
+        throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printing could not be started");
     try {
         DrawPage(painter, painter.viewport(), chart);
         if (printer->printerState() == QPrinter::Error) {
-            throw calc::Error("Printing could not be completed");
+            throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printing could not be completed");
         }
-    } catch (const calc::Error&) {
+    } catch (const ostrelix::Error&) {
         Abandon(*printer, painter);
         throw;
     } catch (const std::exception& error) {
         Abandon(*printer, painter);
-        throw calc::Error(error.what());
+        throw ostrelix::Error(ostrelix::ErrorKind::Printer, error.what());
     }
-    if (!painter.end()) throw calc::Error("Printing could not be completed");
+    if (!painter.end())
+        throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printing could not be completed");
 }
 
 }  // namespace ui

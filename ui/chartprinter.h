@@ -16,7 +16,7 @@ class ChartPrinter {
   public:
     virtual ~ChartPrinter() = default;
     // Prints the chart as shown (title, plot, legend and foot) in landscape.
-    // Throws calc::Error when it cannot.
+    // Throws ostrelix::Error when it cannot.
     virtual void Print(TChart& chart) = 0;
 };
 

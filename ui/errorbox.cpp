@@ -7,6 +7,10 @@ QString ErrorBoxText(const QString& text) {
     return text + u'.';
 }
 
+QString ErrorTextForBox(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void ShowErrorBox(MessageBoxes& boxes, const QString& text) {
     boxes.Show({ErrorBoxText(text), QString::fromUtf8(kApplicationTitle), QMessageBox::Critical,
                 QMessageBox::Ok, QMessageBox::Ok});

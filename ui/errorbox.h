@@ -3,8 +3,10 @@
 // windows ends that handler and is shown here; the program then goes on running.
 #include <QString>
 #include <exception>
+#include <new>
+#include <string>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "ui/messageboxes.h"
 
 namespace ui {
@@ -16,6 +18,9 @@ inline constexpr const char* kApplicationTitle = "Ostrelix";
 // empty or ends in a character whose code is not above that of ".".
 QString ErrorBoxText(const QString& text);
 
+// An error's text as the box takes it: whole, NUL bytes included.
+QString ErrorTextForBox(const std::string& text);
+
 // Caption "Ostrelix", the stop icon, an OK button.
 void ShowErrorBox(MessageBoxes& boxes, const QString& text);
 
@@ -26,6 +31,11 @@ void RunGuarded(MessageBoxes& boxes, Body&& body) noexcept {
     try {
         try {
             body();
+        } catch (const ostrelix::Error& error) {
+            // The whole text: a text typed or loaded may hold a NUL byte.
+            ShowErrorBox(boxes, ErrorTextForBox(error.text()));
+        } catch (const std::bad_alloc&) {
+            ShowErrorBox(boxes, QStringLiteral("Out of memory"));
         } catch (const std::exception& error) {
             ShowErrorBox(boxes, QString::fromUtf8(error.what()));
         } catch (...) {

@@ -6,7 +6,7 @@
 #include <QStyleOptionGroupBox>
 #include <string>
 
-#include "calc/error.h"
+#include "base/error.h"
 
 namespace ui {
 
@@ -39,7 +39,8 @@ void TRadioGroup::SetItems(const QStringList& items) {
 
 QString TRadioGroup::Item(int k) const {
     if (k < 0 || k >= items_.size()) {
-        throw calc::Error("List index out of bounds (" + std::to_string(k) + ")");
+        throw ostrelix::Error(ostrelix::ErrorKind::ListIndex,
+                              "List index out of bounds (" + std::to_string(k) + ")");
     }
     return items_.at(k);
 }

@@ -19,7 +19,7 @@ class TRadioGroup : public QGroupBox {
     // enough, else it moves to the last item; this is no click.
     void SetItems(const QStringList& items);
     QStringList Items() const { return items_; }
-    // The text of item k; throws calc::Error("List index out of bounds (k)") when
+    // The text of item k; throws ostrelix::Error("List index out of bounds (k)") when
     // there is no item k.
     QString Item(int k) const;
 

@@ -20,8 +20,8 @@
 #include <limits>
 #include <optional>
 
+#include "base/error.h"
 #include "calc/catalogue.h"
-#include "calc/error.h"
 #include "calc/setpoints.h"
 #include "ui/chartprinter.h"
 #include "ui/errorbox.h"
@@ -106,10 +106,12 @@ void SetCaption(QLabel* label, const QString& text) {
 // pixel shows the panel through).
 QPixmap LoadPicture(const std::string& path) {
     QFile file(Q(path));
-    if (!file.open(QIODevice::ReadOnly)) throw calc::Error("Cannot open file " + path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ostrelix::Error(ostrelix::ErrorKind::CannotOpen, "Cannot open file " + path);
     QImageReader reader(&file, "bmp");
     QImage image = reader.read();
-    if (image.isNull()) throw calc::Error("Bitmap image is not valid");
+    if (image.isNull())
+        throw ostrelix::Error(ostrelix::ErrorKind::Bitmap, "Bitmap image is not valid");
     image = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/formulas.h"
 #include "calc/setpoints.h"
 #include "error_text.h"

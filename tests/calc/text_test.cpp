@@ -5,14 +5,14 @@
 #include <limits>
 #include <string>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/ext.h"
 #include "calc/text.h"
 #include "error_text.h"
 
 namespace {
 
-using calc::Error;
+using ostrelix::Error;
 
 using testutil::ErrorText;
 

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
-#include "calc/error.h"
+#include "base/error.h"
 #include "calc/setpoints.h"
 #include "store/statefiles.h"
 #include "ui/tchart.h"
@@ -146,7 +146,7 @@ Prediction Predict(int shape, const std::array<std::string, 4>& texts, const std
             calc::ConvertDimensions({texts[0], texts[1], texts[2], texts[3]}, sep);
         p.table = calc::ComputeTable(shape, dims);
         if (p.table) p.volume = calc::VolumeText(shape, p.table->volume, sep);
-    } catch (const calc::Error& e) {
+    } catch (const ostrelix::Error& e) {
         p.conversionError = e.text();
     }
     return p;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "store/statefiles.h"
 #include "test_support.h"
 
@@ -56,7 +56,7 @@ ChildSave SaveInChild(const store::LineBuffer& buffer, const std::string& path,
         if (write(ready[1], &go, 1) != 1) _exit(3);
         try {
             buffer.SaveToFile(path);
-        } catch (const calc::Error&) {
+        } catch (const ostrelix::Error&) {
             _exit(2);
         }
         _exit(0);
@@ -86,8 +86,8 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewContentsInFull) {
     storetest::ScratchDir scratch;
     const std::string path = (scratch.Path() / "TankData.txt").string();
     const store::LineBuffer versions[2] = {Version('a'), Version('b')};
-    const std::string bytes[2] = {storetest::CrLfJoin(versions[0].Lines()),
-                                  storetest::CrLfJoin(versions[1].Lines())};
+    const std::string bytes[2] = {storetest::CrLf(versions[0].Lines()),
+                                  storetest::CrLf(versions[1].Lines())};
 
     // Time a few undisturbed saves to spread the kills over a whole save.
     std::chrono::microseconds saveTime{0};

@@ -9,7 +9,7 @@
 #include <QtTest/QTest>
 #include <stdexcept>
 
-#include "calc/error.h"
+#include "base/error.h"
 #include "print_support.h"
 #include "ui/chartprinter.h"
 #include "ui/tchart.h"
@@ -76,7 +76,7 @@ TEST_F(ChartPage, OneLandscapePageWithTheWholeChartInsideTheMargins) {
     ui::QtChartPrinter(Pdf()).Print(filled.chart);
     ExpectChartPage(Pdf(), FilledChartTexts());
 
-    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {Pdf()});
+    const ProgramRun info = RunProgram(QStringLiteral("pdfinfo"), {Pdf()});
     EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(
         QStringLiteral("^Title:\\s+Chart1$"), QRegularExpression::MultilineOption)))
         << "the job is not named Chart1: " << info.out.toStdString();
@@ -88,7 +88,7 @@ TEST_F(ChartPage, AJobThatCannotStartLeavesNothing) {
     try {
         ui::QtChartPrinter(pdf).Print(filled.chart);
         FAIL() << "printing into a missing folder succeeded";
-    } catch (const calc::Error& error) {
+    } catch (const ostrelix::Error& error) {
         EXPECT_EQ(error.text(), "Printing could not be started");
     }
     EXPECT_FALSE(QFile::exists(pdf));
@@ -111,7 +111,7 @@ TEST_F(ChartPage, AFailureWhilePrintingAbortsTheJobAndIsReported) {
     try {
         JammingPrinter(Pdf()).Print(filled.chart);
         FAIL() << "a failed job was reported as printed";
-    } catch (const calc::Error& error) {
+    } catch (const ostrelix::Error& error) {
         EXPECT_EQ(error.text(), "Paper jam");
     }
     EXPECT_FALSE(QFile::exists(Pdf())) << "the aborted job left a page behind";

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The set-point table as rows a technician takes out of the program: tab-separated
+// text for the clipboard, CSV for a spreadsheet, JSON for scripts. No Qt: the window
+// and the companion write the same bytes.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/computation.h"
+
+namespace tableout {
+
+// One row: point 0 to 20.
+struct Row {
+    std::string label;  // "0", "LP[01]=", ... "LP[20]="
+    int levelPercent;   // 0, 5, ... 100: the level in % of the full level
+    float level;        // the stored step level, in the user's length unit
+    float volumePercent;  // the stored percentage
+    double volume;        // V x p / 100, in the unit cubed
+};
+
+// The table with what a report names beside it.
+struct Table {
+    int shape = 0;
+    std::string name;                     // the shape's name
+    std::array<std::string, 4> captions;  // label word of each box; empty where hidden
+    std::array<std::string, 4> texts;     // the box texts as typed
+    float volume = 0.0f;
+    std::string volumeText;
+    std::vector<Row> rows;  // 21
+};
+
+Table FromResult(const calc::TableResult& result, std::string name);
+
+// The column names, in the interface's language.
+using Header = std::array<std::string, 5>;
+Header EnglishHeader();
+
+// A number's shortest text that reads back to the same value, with the given decimal
+// separator.
+std::string NumberText(float value, std::string_view decimalSeparator);
+std::string NumberText(double value, std::string_view decimalSeparator);
+
+// The header row and the 21 rows, fields joined by fieldSeparator, numbers with
+// decimalSeparator, each line ended by CR LF; nothing else. A field that holds the
+// field separator, a quote or a line end is quoted (CSV rules).
+std::string Delimited(const Table& table, const Header& header, std::string_view fieldSeparator,
+                      std::string_view decimalSeparator);
+
+// CSV as a spreadsheet of the user's locale reads it: "," between fields and "." in
+// numbers, or ";" between fields where the decimal separator is ",".
+std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator);
+
+// One JSON object: {"shape", "name", "captions", "texts", "volume", "volumeText",
+// "rows": [{"label", "levelPercent", "level", "volumePercent", "volume"}, ...]},
+// numbers as JSON numbers in their shortest round-trip form.
+std::string Json(const Table& table);
+
+}  // namespace tableout
