@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geom/heads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geom/numeric.h"
+
+namespace geom::detail {
+namespace {
+
+// The relative accuracy asked of the integrated volume of a lying head.
+constexpr double kQuadratureTolerance = 1e-13;
+
+bool Finite(double x) { return std::isfinite(x); }
+
+// The dish radius factor f and knuckle radius factor k of a torispherical kind.
+void TorisphericalFactors(const Head& head, double& f, double& k) {
+    switch (head.kind) {
+        case HeadKind::Din28011:
+            f = 1.0;
+            k = 0.1;
+            return;
+        case HeadKind::Din28013:
+            f = 0.8;
+            k = 0.154;
+            return;
+        case HeadKind::AsmeFlangedDished:
+            f = 1.0;
+            k = 0.06;
+            return;
+        default:
+            f = head.f;
+            k = head.k;
+            return;
+    }
+}
+
+// The knuckle's share of a torispherical head's volume: the band between the planes at
+// distances s and zj from the rim plane, over which r = (R - rk) + sqrt(rk^2 - z^2).
+double KnuckleBand(const HeadSolid& hd, double s) {
+    const double rk = hd.rk, w = hd.R - hd.rk;
+    // The integral of sqrt(rk^2 - z^2).
+    auto circle = [rk](double z) {
+        const double ratio = std::clamp(z / rk, -1.0, 1.0);
+        return 0.5 *
+               (z * std::sqrt(std::max(0.0, (rk - z) * (rk + z))) + rk * rk * std::asin(ratio));
+    };
+    const double zj = hd.zj;
+    return kPi * ((w * w + rk * rk) * (zj - s) - (zj * zj * zj - s * s * s) / 3.0 +
+                  2.0 * w * (circle(zj) - circle(s)));
+}
+
+}  // namespace
+
+double HeadSolid::Radius(double z) const {
+    z = std::clamp(z, 0.0, a);
+    switch (profile) {
+        case Profile::Flat:
+            return R;
+        case Profile::Ellipsoid:
+            return R * std::sqrt((1.0 - z / a) * (1.0 + z / a));
+        case Profile::Cone:
+            return R * (a - z) / a;
+        case Profile::SphericalCap:
+            return std::sqrt((a - z) * (2.0 * rs - a + z));
+        case Profile::Torispherical:
+            if (z <= zj) return (R - rk) + std::sqrt((rk - z) * (rk + z));
+            return std::sqrt((a - z) * (2.0 * rd - a + z));
+    }
+    return 0.0;
+}
+
+double HeadSolid::Inset(double z) const {
+    z = std::clamp(z, 0.0, a);
+    switch (profile) {
+        case Profile::Flat:
+            return 0.0;
+        case Profile::Ellipsoid: {
+            const double q = (z / a) * (z / a);
+            return R * q / (1.0 + std::sqrt(1.0 - q));
+        }
+        case Profile::Cone:
+            return R * z / a;
+        case Profile::SphericalCap:
+            return z * (z + 2.0 * c) / (R + Radius(z));
+        case Profile::Torispherical:
+            if (z <= zj) return z * z / (rk + std::sqrt((rk - z) * (rk + z)));
+            return R - Radius(z);
+    }
+    return 0.0;
+}
+
+double HeadSolid::VolumeFromApex(double x) const {
+    x = std::clamp(x, 0.0, a);
+    switch (profile) {
+        case Profile::Flat:
+            return 0.0;
+        case Profile::Ellipsoid:
+            // Section r^2 = R^2 (2 a x - x^2) / a^2.
+            return kPi * R * R * x * x * (3.0 * a - x) / (3.0 * a * a);
+        case Profile::Cone:
+            // Section r = R x / a.
+            return kPi * R * R * x * x * x / (3.0 * a * a);
+        case Profile::SphericalCap:
+            // A cap of height x of the sphere of radius rs.
+            return kPi * x * x * (3.0 * rs - x) / 3.0;
+        case Profile::Torispherical: {
+            // The dish is a cap of the sphere of radius rd up to the junction, the knuckle
+            // a band of the torus between the junction and the level.
+            const double dish_height = a - zj;
+            if (x <= dish_height) return kPi * x * x * (3.0 * rd - x) / 3.0;
+            const double dish = kPi * dish_height * dish_height * (3.0 * rd - dish_height) / 3.0;
+            return dish + KnuckleBand(*this, a - x);
+        }
+    }
+    return 0.0;
+}
+
+double HeadSolid::LyingVolumeClosed(double h) const {
+    h = std::clamp(h, 0.0, 2.0 * R);
+    switch (profile) {
+        case Profile::Flat:
+            return 0.0;
+        case Profile::Ellipsoid:
+            // The two heads of a drum together make an ellipsoid whose filled part is
+            // pi a h^2 (1 - h / (3R)); one head holds half of it.
+            return kPi * a * h * h * (3.0 * R - h) / (6.0 * R);
+        case Profile::Cone: {
+            if (h > R) return volume - LyingVolumeClosed(2.0 * R - h);
+            const double t = R - h;
+            if (t == 0.0) return 0.5 * volume;
+            // With cos(theta) = t / R, the half angle of the wetted rim:
+            // a R^2 / 3 (theta - sin 2 theta + cos^3 theta acosh(1 / cos theta)).
+            const double m = t / R;
+            const double theta = std::atan2(std::sqrt(h * (2.0 * R - h)), t);
+            return a * R * R / 3.0 *
+                   (theta - std::sin(2.0 * theta) + m * m * m * std::acosh(1.0 / m));
+        }
+        case Profile::SphericalCap: {
+            // The ball of radius rs cut by the rim plane (distance c from its centre) and by
+            // the liquid surface (distance t below the axis), integrated slice by slice
+            // parallel to the surface; valid on both sides of the axis.
+            const double t = R - h;
+            const double s = std::sqrt(h * (2.0 * R - h));
+            const double A = std::atan2(s, t);  // acos(t / R)
+            const double B = std::atan2(s, c);  // acos(c / sqrt(rs^2 - t^2))
+            const double C = 0.5 * kPi - std::atan2(c * t, rs * s);
+            return -(rs * rs - t * t / 3.0) * t * B - c / 3.0 * (R * R + 2.0 * rs * rs) * A +
+                   2.0 / 3.0 * c * t * s + 2.0 / 3.0 * rs * rs * rs * C;
+        }
+        case Profile::Torispherical:
+            return std::numeric_limits<double>::quiet_NaN();
+    }
+    return 0.0;
+}
+
+double HeadSolid::LyingVolumeIntegrated(double h) const {
+    h = std::clamp(h, 0.0, 2.0 * R);
+    if (profile == Profile::Flat || h == 0.0) return 0.0;
+    // Above the axis the liquid is the head less the empty part, which mirrors a level
+    // below the axis.
+    if (h > R) return volume - LyingVolumeIntegrated(2.0 * R - h);
+    const double t = R - h;
+    // The cross-section at distance z is a circle of radius r(z) on the axis; the liquid
+    // wets it up to h - (R - r(z)) above its lowest point. Beyond z_star, where r = t,
+    // the circle lies wholly above the surface.
+    double z_star = a;
+    switch (profile) {
+        case Profile::Flat:
+            return 0.0;
+        case Profile::Ellipsoid:
+            z_star = a * std::sqrt(h * (2.0 * R - h)) / R;
+            break;
+        case Profile::Cone:
+            z_star = a * h / R;
+            break;
+        case Profile::SphericalCap: {
+            const double q = h * (2.0 * R - h);
+            z_star = q / (c + std::hypot(c, std::sqrt(q)));
+            break;
+        }
+        case Profile::Torispherical: {
+            if (h <= Inset(zj)) {
+                z_star = std::sqrt(h * (2.0 * rk - h));
+            } else {
+                z_star = a - t * t / (rd + std::sqrt((rd - t) * (rd + t)));
+            }
+            break;
+        }
+    }
+    z_star = std::clamp(z_star, 0.0, a);
+    auto wetted = [this, h](double z) { return SegmentArea(Radius(z), h - Inset(z)); };
+    // The junction of knuckle and dish is a kink of the profile's curvature: integrate
+    // each side on its own.
+    if (profile == Profile::Torispherical && zj > 0.0 && zj < z_star) {
+        return TanhSinh(wetted, 0.0, zj, kQuadratureTolerance) +
+               TanhSinh(wetted, zj, z_star, kQuadratureTolerance);
+    }
+    return TanhSinh(wetted, 0.0, z_star, kQuadratureTolerance);
+}
+
+double HeadSolid::LyingVolume(double h) const {
+    h = std::clamp(h, 0.0, 2.0 * R);
+    // The closed forms of cone and spherical cap subtract terms much larger than the
+    // result near the lowest and highest lines, and for a shallow cap (whose sphere is
+    // much larger than the drum) everywhere; there the integral keeps its precision.
+    const bool near_end = std::min(h, 2.0 * R - h) < 0.25 * R;
+    switch (profile) {
+        case Profile::Flat:
+            return 0.0;
+        case Profile::Ellipsoid:
+            return LyingVolumeClosed(h);
+        case Profile::Cone:
+            return near_end ? LyingVolumeIntegrated(h) : LyingVolumeClosed(h);
+        case Profile::SphericalCap:
+            return near_end || a < 0.5 * R ? LyingVolumeIntegrated(h) : LyingVolumeClosed(h);
+        case Profile::Torispherical:
+            return LyingVolumeIntegrated(h);
+    }
+    return 0.0;
+}
+
+std::optional<std::string> HeadProblem(const Head& head, double diameter) {
+    if (!Finite(diameter) || !(diameter > 0.0)) {
+        return "The diameter must be a positive number.";
+    }
+    switch (head.kind) {
+        case HeadKind::Flat:
+        case HeadKind::Hemispherical:
+        case HeadKind::SemiEllipsoidal21:
+        case HeadKind::Din28011:
+        case HeadKind::Din28013:
+        case HeadKind::AsmeFlangedDished:
+            return std::nullopt;
+        case HeadKind::Ellipsoidal:
+        case HeadKind::Conical:
+            // Depth 0 is read as a flat end: the solid shrinks to the rim disc.
+            if (!Finite(head.depth) || head.depth < 0.0) {
+                return std::string("The depth of ") +
+                       (head.kind == HeadKind::Conical ? "a conical" : "an ellipsoidal") +
+                       " head must be 0 (a flat end) or a positive number.";
+            }
+            return std::nullopt;
+        case HeadKind::Spherical:
+            if (!Finite(head.depth) || head.depth < 0.0) {
+                return "The depth of a spherical head must be 0 (a flat end) or a positive "
+                       "number.";
+            }
+            if (head.depth > 0.5 * diameter) {
+                return "A spherical head cannot be deeper than half the diameter.";
+            }
+            return std::nullopt;
+        case HeadKind::Torispherical:
+            if (!Finite(head.f) || !Finite(head.k)) {
+                return "The dish and knuckle factors of a torispherical head must be numbers.";
+            }
+            // The knuckle must fit between the rim and the axis, and the dish sphere must
+            // reach the knuckle: 0 < k < 0.5 and f >= 0.5.
+            if (!(head.k > 0.0) || !(head.k < 0.5)) {
+                return "The knuckle radius of a torispherical head must be more than 0 and less "
+                       "than half the diameter (0 < k < 0.5).";
+            }
+            if (!(head.f >= 0.5)) {
+                return "The dish radius of a torispherical head must be at least half the "
+                       "diameter (f >= 0.5).";
+            }
+            return std::nullopt;
+    }
+    return "This kind of head is not known.";
+}
+
+HeadSolid ResolveHead(const Head& head, double diameter) {
+    HeadSolid hd;
+    hd.R = 0.5 * diameter;
+    const double R = hd.R;
+    auto ellipsoid = [&hd, R](double depth) {
+        hd.profile = Profile::Ellipsoid;
+        hd.a = depth;
+        hd.volume = 2.0 / 3.0 * kPi * R * R * depth;
+    };
+    switch (head.kind) {
+        case HeadKind::Flat:
+            return hd;
+        case HeadKind::Hemispherical:
+            ellipsoid(R);
+            return hd;
+        case HeadKind::SemiEllipsoidal21:
+            ellipsoid(0.25 * diameter);
+            return hd;
+        case HeadKind::Ellipsoidal:
+            if (head.depth > 0.0) ellipsoid(head.depth);
+            return hd;
+        case HeadKind::Conical:
+            if (head.depth > 0.0) {
+                hd.profile = Profile::Cone;
+                hd.a = head.depth;
+                hd.volume = kPi * R * R * head.depth / 3.0;
+            }
+            return hd;
+        case HeadKind::Spherical:
+            if (head.depth >= R) {
+                ellipsoid(R);  // the segment of depth R is the hemisphere
+            } else if (head.depth > 0.0) {
+                hd.profile = Profile::SphericalCap;
+                hd.a = head.depth;
+                hd.rs = (R * R + hd.a * hd.a) / (2.0 * hd.a);
+                // rs - a, formed without cancellation for a deep segment.
+                hd.c = (R - hd.a) * (R + hd.a) / (2.0 * hd.a);
+                hd.volume = hd.VolumeFromApex(hd.a);
+            }
+            return hd;
+        default:
+            break;
+    }
+    double f = 0, k = 0;
+    TorisphericalFactors(head, f, k);
+    hd.profile = Profile::Torispherical;
+    hd.rd = f * diameter;
+    hd.rk = k * diameter;
+    // The knuckle's centre lies R - rk from the axis, the dish's centre on the axis; the
+    // two circles touch on the line through both centres, at angle j from the axis with
+    // sin j = (R - rk) / (rd - rk).
+    const double rd = hd.rd, rk = hd.rk;
+    const double centres = rd - rk;
+    const double axial = std::sqrt((rd - R) * (rd + R - 2.0 * rk));  // centres * cos j
+    hd.sin_j = (R - rk) / centres;
+    hd.zj = rk * axial / centres;
+    // a = rd - axial, formed without cancellation when the dish is much wider than D.
+    hd.a = rk + (R - rk) * (R - rk) / (centres + axial);
+    hd.volume = hd.VolumeFromApex(hd.a);
+    return hd;
+}
+
+}  // namespace geom::detail
