@@ -43,6 +43,20 @@ void ScientificDigits(char (&buf)[64], long double v, int precision) {
     *r.ptr = '\0';
 }
 
+// Number formatting decides on this many significant digits of a value.
+constexpr int kDecidingDigits = 18;
+
+// Adds one unit in the last of the `count` decimal digits at `digits`, carrying to the
+// left. Returns true when the carry runs out of the first digit: the digits are then all
+// 0 and the value is one unit of the next higher place.
+bool RoundUp(char* digits, int count) {
+    int k = count - 1;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k < 0) return true;
+    ++digits[k];
+    return false;
+}
+
 [[noreturn]] void NotAFloat(std::string_view text) {
     throw ostrelix::Error(ostrelix::ErrorKind::NotANumber,
                           "'" + std::string(text) + "' is not a valid floating point value");
@@ -148,65 +162,112 @@ std::string FormatNumber(long double value, std::string_view pattern, std::strin
     }
     const long double magnitude = std::fabs(value);
 
-    // The first 18 significant digits decide everything.
+    // The first 18 significant digits decide everything: the value is taken as
+    // d1.d2...d18 x 10^exponent.
     char buf[64];
-    ScientificDigits(buf, magnitude, 17);
-    std::string digits;
-    for (const char* c = buf; *c && *c != 'e'; ++c) {
-        if (IsDigit(*c)) digits += *c;
+    ScientificDigits(buf, magnitude, kDecidingDigits - 1);
+    char digits[kDecidingDigits];
+    int count = 0;
+    for (const char* c = buf; *c && *c != 'e' && count < kDecidingDigits; ++c) {
+        if (IsDigit(*c)) digits[count++] = *c;
     }
     int exponent = std::atoi(std::strchr(buf, 'e') + 1);
 
+    std::string out;
     if (magnitude != 0.0L && exponent >= 18) {
-        // General format: up to 15 significant digits, no trailing zeros, "E18".
-        ScientificDigits(buf, magnitude, 14);
-        std::string mantissa(buf, std::strchr(buf, 'e'));
-        exponent = std::atoi(std::strchr(buf, 'e') + 1);
-        std::string out = negative ? "-" : "";
-        out += mantissa[0];
-        std::string rest = mantissa.substr(2);
-        while (!rest.empty() && rest.back() == '0') rest.pop_back();
-        if (!rest.empty()) {
-            out += separator;
-            out += rest;
+        // General format: the 18 digits rounded to 15, halves away from zero; no
+        // trailing zeros; "E18".
+        constexpr int kGeneralDigits = 15;
+        if (digits[kGeneralDigits] >= '5' && RoundUp(digits, kGeneralDigits)) {
+            // 999...9 became 000...0: the value is 1 x 10^(exponent + 1).
+            digits[0] = '1';
+            ++exponent;
         }
-        return out + "E" + std::to_string(exponent);
+        int length = kGeneralDigits;
+        while (length > 1 && digits[length - 1] == '0') --length;
+        if (negative) out += '-';
+        out += digits[0];
+        if (length > 1) {
+            out += separator;
+            out.append(digits + 1, static_cast<std::size_t>(length - 1));
+        }
+        out += 'E';
+        char e[16];
+        const auto r = std::to_chars(e, e + sizeof e, exponent);
+        out.append(e, r.ptr);
+        return out;
     }
     if (magnitude == 0.0L) exponent = 0;
 
-    // value * 10^decimals as a whole number, rounded half away from zero on the digits.
+    // value x 10^decimals as a whole number, rounded half away from zero on the digits.
     const int keep = exponent + 1 + decimals;
     std::string whole;
     if (magnitude == 0.0L || keep < 0) {
         whole = "0";
-    } else if (keep >= static_cast<int>(digits.size())) {
-        whole = digits + std::string(keep - digits.size(), '0');
+    } else if (keep >= count) {
+        whole.assign(digits, static_cast<std::size_t>(count));
+        whole.append(static_cast<std::size_t>(keep - count), '0');
     } else {
-        whole = digits.substr(0, keep);
-        if (digits[keep] >= '5') {
-            int k = keep - 1;
-            while (k >= 0 && whole[k] == '9') whole[k--] = '0';
-            if (k >= 0) {
-                ++whole[k];
-            } else {
-                whole.insert(whole.begin(), '1');
-            }
-        }
+        whole.assign(digits, static_cast<std::size_t>(keep));
+        if (digits[keep] >= '5' && RoundUp(whole.data(), keep)) whole.insert(whole.begin(), '1');
         if (whole.empty()) whole = "0";
     }
     const std::size_t firstNonZero = whole.find_first_not_of('0');
     const bool zero = firstNonZero == std::string::npos;
-    whole = zero ? "" : whole.substr(firstNonZero);
+    if (zero) {
+        whole.clear();
+    } else {
+        whole.erase(0, firstNonZero);
+    }
     const std::size_t minimum = static_cast<std::size_t>(integerDigits + decimals);
     if (whole.size() < minimum) whole.insert(0, minimum - whole.size(), '0');
 
-    std::string out = (negative && !zero) ? "-" : "";
-    out += whole.substr(0, whole.size() - decimals);
+    if (negative && !zero) out += '-';
+    out.append(whole, 0, whole.size() - static_cast<std::size_t>(decimals));
     if (decimals > 0) {
         out += separator;
-        out += whole.substr(whole.size() - decimals);
+        out.append(whole, whole.size() - static_cast<std::size_t>(decimals));
     }
     out += suffix;
+    return out;
+}
+
+namespace {
+
+template <class T>
+void AppendShortestOf(std::string& out, T value, std::string_view separator) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos || separator == ".") {
+        out += text;
+        return;
+    }
+    out += text.substr(0, point);
+    out += separator;
+    out += text.substr(point + 1);
+}
+
+}  // namespace
+
+void AppendShortest(std::string& out, float value, std::string_view decimalSeparator) {
+    AppendShortestOf(out, value, decimalSeparator);
+}
+
+void AppendShortest(std::string& out, double value, std::string_view decimalSeparator) {
+    AppendShortestOf(out, value, decimalSeparator);
+}
+
+std::string ShortestText(float value, std::string_view decimalSeparator) {
+    std::string out;
+    AppendShortest(out, value, decimalSeparator);
+    return out;
+}
+
+std::string ShortestText(double value, std::string_view decimalSeparator) {
+    std::string out;
+    AppendShortest(out, value, decimalSeparator);
     return out;
 }
 

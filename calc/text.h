@@ -22,9 +22,18 @@ long double TextToExtended(std::string_view text, std::string_view decimalSepara
 // decimals as zeros after it, halves rounded away from zero (decided on the first
 // 18 significant digits), no "-" on a value that rounds to zero, a trailing "%" kept
 // as a literal. From 1e18 on the general format is used instead: up to 15
-// significant digits, trailing zeros dropped, exponent written "E18".
+// significant digits, trailing zeros dropped, exponent written "E18"; there too the
+// first 18 significant digits decide, halves rounded away from zero.
 std::string FormatNumber(long double value, std::string_view pattern,
                          std::string_view decimalSeparator);
+
+// The shortest text that reads back (strtof / strtod, from_chars) to exactly this
+// stored value: "2.857143", "100", "1e+20", "-0", with the given decimal separator in
+// place of the point. AppendShortest adds it to `out`.
+std::string ShortestText(float value, std::string_view decimalSeparator = ".");
+std::string ShortestText(double value, std::string_view decimalSeparator = ".");
+void AppendShortest(std::string& out, float value, std::string_view decimalSeparator = ".");
+void AppendShortest(std::string& out, double value, std::string_view decimalSeparator = ".");
 
 // Integer text: leading spaces, then either an optional sign and decimal digits, or
 // "$", "x" or "0x" and hexadecimal digits (either case), as a signed 32-bit value

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "base/error.h"
@@ -144,6 +148,31 @@ TEST(FormatNumber, PatternsRoundHalvesAwayFromZero) {
     EXPECT_EQ(calc::FormatNumber(1.5e19L, "000.00", ","), "1,5E19");
 }
 
+TEST(FormatNumber, GeneralFormatDecidesOnTheFirstEighteenDigits) {
+    // The float 137006238471865499648 has the 18 digits 137006238471865500: its 15-digit
+    // text rounds that half away from zero, though the exact value lies below the half.
+    const float f = 137006238471865499648.0f;
+    ASSERT_EQ(static_cast<long double>(f), 137006238471865499648.0L);
+    const FormatCase cases[] = {
+        {f, "000.00", "1.37006238471866E20"},
+        {-f, "0.00", "-1.37006238471866E20"},
+        {f, "000.00%", "1.37006238471866E20"},
+        // 18 digits 123456789012345449: below the half, down.
+        {123456789012345449000.0L, "000.00", "1.23456789012345E20"},
+        // 18 digits 999999999999999500 (the value itself ends ...499990): up, carried into
+        // a new first digit.
+        {999999999999999499990.0L, "000.00", "1E21"},
+        {-999999999999999499990.0L, "00", "-1E21"},
+        // Up to the next digit but one: trailing zeros of the rounded digits go.
+        {1.2999999999999995e25L, "000.00", "1.3E25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calc::FormatNumber(c.value, c.pattern, "."), c.expected)
+            << static_cast<double>(c.value) << " " << c.pattern;
+    }
+    EXPECT_EQ(calc::FormatNumber(f, "000.00", ","), "1,37006238471866E20");
+}
+
 TEST(FormatNumber, AnyValueEndsInAText) {
     EXPECT_EQ(calc::FormatNumber(std::numeric_limits<long double>::infinity(), "0.00", "."), "INF");
     EXPECT_EQ(calc::FormatNumber(-std::numeric_limits<long double>::infinity(), "0.00", "."),
@@ -153,6 +182,88 @@ TEST(FormatNumber, AnyValueEndsInAText) {
               "000.00");
     EXPECT_EQ(calc::FormatNumber(std::numeric_limits<long double>::max(), "00", "."),
               "1.18973149535723E4932");
+}
+
+// Significant digits of a number text: the digits before any exponent, without the
+// zeros that lead or trail.
+int SignificantDigits(std::string_view text) {
+    std::string digits;
+    for (const char c : text.substr(0, text.find('e'))) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 1;
+    return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
+
+// A stored value's shortest text reads back to the very value, and no text of fewer
+// significant digits does (those are found by a second method: printf's %.*g read
+// back with strtof / strtod). A whole number may be written out in full where that
+// takes no more characters than its shortest exponent form.
+template <class T>
+void ExpectShortest(T value) {
+    const std::string text = calc::ShortestText(value);
+    const auto read = [](const char* t) {
+        if constexpr (std::is_same_v<T, float>) {
+            return std::strtof(t, nullptr);
+        } else {
+            return std::strtod(t, nullptr);
+        }
+    };
+    ASSERT_EQ(std::memcmp(&value, &static_cast<const T&>(read(text.c_str())), sizeof(T)), 0)
+        << text;
+    int fewest = 1;
+    char buf[64];
+    for (;; ++fewest) {
+        std::snprintf(buf, sizeof buf, "%.*g", fewest, static_cast<double>(value));
+        if (read(buf) == value) break;
+    }
+    if (text.find_first_of(".e") == std::string::npos) {
+        std::snprintf(buf, sizeof buf, "%.*e", fewest - 1, static_cast<double>(value));
+        ASSERT_LE(text.size(), std::strlen(buf)) << text << " against " << buf;
+        ASSERT_EQ(std::strtod(text.c_str(), nullptr), static_cast<double>(value)) << text;
+    } else {
+        ASSERT_EQ(SignificantDigits(text), fewest) << text << " against " << buf;
+    }
+}
+
+TEST(ShortestText, ReadsBackToTheStoredValueWithTheFewestDigits) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<std::uint32_t> bits32;
+    std::uniform_int_distribution<std::uint64_t> bits64;
+    for (int n = 0; n < 20000; ++n) {
+        const std::uint32_t b = bits32(rng);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        if (std::isfinite(f)) ExpectShortest(f);
+        const std::uint64_t b64 = bits64(rng);
+        double d;
+        std::memcpy(&d, &b64, sizeof d);
+        if (std::isfinite(d)) ExpectShortest(d);
+    }
+    for (const float f : {0.0f, -0.0f, 1.0f, 100.0f, 2.857143f, 10.400001f, 0.1f, 1e20f,
+                          std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min()}) {
+        ExpectShortest(f);
+    }
+    EXPECT_EQ(calc::ShortestText(0.0f), "0");
+    EXPECT_EQ(calc::ShortestText(-0.0f), "-0");
+    EXPECT_EQ(calc::ShortestText(100.0f), "100");
+    EXPECT_EQ(calc::ShortestText(20.000002f), "20.000002");
+    EXPECT_EQ(calc::ShortestText(1e20f), "1e+20");
+    EXPECT_EQ(calc::ShortestText(0.1), "0.1");
+}
+
+TEST(ShortestText, TakesTheDecimalSeparator) {
+    EXPECT_EQ(calc::ShortestText(2.5f, ","), "2,5");
+    EXPECT_EQ(calc::ShortestText(-2.5e-20f, ","), "-2,5e-20");
+    EXPECT_EQ(calc::ShortestText(12.0f, ","), "12");
+    EXPECT_EQ(calc::ShortestText(0.125, "\xc2\xb7"),
+              "0\xc2\xb7"
+              "125");
+    std::string out = "LP[01]=\t";
+    calc::AppendShortest(out, 2.857143f, ",");
+    EXPECT_EQ(out, "LP[01]=\t2,857143");
 }
 
 TEST(IntegerText, SignedDecimalAndHexadecimal) {
