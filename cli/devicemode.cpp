@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "base/error.h"
@@ -157,19 +158,14 @@ std::optional<std::string> ReadOption(Request& request, std::string_view arg) {
             // A list of levels, comma-separated; an empty list is the table's to refuse.
             request.options.spacing = geom::Spacing::List;
             request.options.levels.clear();
-            std::size_t start = 0;
-            while (start < value.size()) {
-                std::size_t comma = value.find(',', start);
-                if (comma == std::string_view::npos) comma = value.size();
-                const std::string_view item = value.substr(start, comma - start);
-                const auto level = ParseOptionNumber(item);
-                if (!level) {
+            if (!value.empty()) {
+                auto levels = ParseNumberList(value);
+                if (const auto* problem = std::get_if<std::string>(&levels)) {
                     return "--spacing must be equal, bends or a list of levels such as "
-                           "0.5,1,1.5; '" +
-                           std::string(item) + "' is not a level.";
+                           "0.5,1,1.5: " +
+                           *problem + ".";
                 }
-                request.options.levels.push_back(*level);
-                start = comma + 1;
+                request.options.levels = std::move(std::get<std::vector<double>>(levels));
             }
         }
         return std::nullopt;

@@ -12,12 +12,13 @@
 //   --f=F --k=K         a torispherical head's dish and knuckle radii, times D
 //
 // L and H are the straight (cylindrical) length and height; a drum's one KIND closes both
-// ends; heads not named are flat. Numbers are written with "." whatever the locale, as
-// in any script.
+// ends; heads not named are flat. Numbers are written with "." whatever the locale, as in
+// any script.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "geom/vessel.h"
 
@@ -39,8 +40,11 @@ std::optional<geom::HeadKind> ParseHeadKind(std::string_view text);
 const char* HeadKindName(geom::HeadKind kind);
 
 // A number option's value: a decimal number with "." (an exponent allowed), nothing
-// else; nullopt for any other text.
+// else; nullopt for any other text, also for one beyond the double range.
 std::optional<double> ParseOptionNumber(std::string_view text);
+
+// "h1,h2,...": one number or more, separated by commas. The error names the entry.
+std::variant<std::vector<double>, std::string> ParseNumberList(std::string_view text);
 
 class VesselOptions {
   public:
@@ -55,6 +59,8 @@ class VesselOptions {
     std::variant<VesselSpec, std::string> Spec() const;
 
   private:
+    void Fail(std::string message);
+
     bool given_ = false;
     std::string error_;
     std::optional<VesselKind> kind_;

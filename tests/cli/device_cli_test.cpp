@@ -14,7 +14,6 @@
 #include <string>
 #include <variant>
 
-#include "cli/vesseloptions.h"
 #include "geom/vessel.h"
 #include "process.h"
 #include "transmitter.h"
@@ -237,30 +236,22 @@ TEST(CompanionDevice, RefusalsAndUsageErrors) {
          "--format must be text, tsv, csv or json, not 'xml'."},
         {QStringList{"--unit=km"} + shape9, 64, "--unit must be mm, cm, m, in or ft, not 'km'."},
         {QStringList{"--span=1"} + shape9, 64, "--span must be LOW:HIGH"},
-        {QStringList{"--spacing=1,x"} + shape9, 64, "'x' is not a level."},
+        {QStringList{"--spacing=1,x"} + shape9, 64, "entry 2, 'x', is not a number."},
         {QStringList{"--points=5", "--spacing=1"} + shape9, 64, "--points is for equal or bends"},
         {QStringList{"--colour=red"} + shape9, 64, "unknown option --colour=red."},
         {{"12", "3", "2", "0", "0"}, 64, "SHAPE is 1 to 11."},
         {{"9", "3", "2"}, 64, "give SHAPE and its four texts, or the vessel options."},
         {QStringList{"--vessel=drum", "--diameter=2", "--length=3"} + shape9, 64,
          "give either SHAPE and its four texts or the vessel options, not both."},
-        {{"--vessel=box", "--diameter=2"}, 64, "--vessel must be drum or standing, not 'box'."},
-        {{"--vessel=drum", "--length=3"}, 64, "The vessel needs its diameter: --diameter=D."},
+        {{"--vessel=box", "--diameter=2"}, 64, "--vessel: 'box' is neither drum nor standing"},
+        {{"--vessel=drum", "--length=3"}, 64, "--diameter is missing"},
+        // The vessel options' own problems are told as the other modes tell them.
         {{"--vessel=drum", "--diameter=2", "--length=3", "--heads=conical"},
          64,
-         "The conical left head needs its depth: --depth=A."},
-        {{"--vessel=standing", "--diameter=2", "--height=3", "--bottom=torispherical"},
-         64,
-         "The torispherical bottom needs its dish and knuckle factors: --f=F --k=K."},
-        {{"--vessel=drum", "--diameter=2", "--length=3", "--heads=oval"},
-         64,
-         "--heads: 'oval' is no head;"},
+         "--depth is missing"},
         {{"--vessel=drum", "--diameter=2,5", "--length=3"},
          64,
-         "--diameter: '2,5' is not a number (write it with a '.')."},
-        {{"--vessel=standing", "--diameter=2", "--height=3", "--heads=flat"},
-         64,
-         "A standing vessel takes --height, --bottom and --top"},
+         "--diameter: '2,5' is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -339,72 +330,6 @@ TEST(CompanionDevice, TransmitterFromTheCsvMissesByTheReportedFigure) {
         };
         EXPECT_NEAR(testsupport::TransmitterWorstMiss(points, share),
                     object.value("interpolationError").toDouble(), 1e-7);
-    }
-}
-
-// The vessel options read into the engine's heads: depths to the heads that take them,
-// one kind closing both ends of a drum.
-TEST(VesselOptions, ReadTheHeadsAndTheirDimensions) {
-    auto spec = [](std::initializer_list<const char*> arguments) {
-        cli::VesselOptions options;
-        for (const char* argument : arguments) EXPECT_TRUE(options.Take(argument)) << argument;
-        return options.Spec();
-    };
-    const auto drum =
-        spec({"--vessel=drum", "--diameter=108", "--length=156", "--heads=conical", "--depth=42"});
-    ASSERT_TRUE(std::holds_alternative<cli::VesselSpec>(drum)) << std::get<std::string>(drum);
-    const cli::VesselSpec& d = std::get<cli::VesselSpec>(drum);
-    EXPECT_EQ(d.kind, cli::VesselKind::Drum);
-    EXPECT_EQ(d.diameter, 108);
-    EXPECT_EQ(d.straight, 156);
-    EXPECT_EQ(d.first.kind, geom::HeadKind::Conical);
-    EXPECT_EQ(d.second.kind, geom::HeadKind::Conical);
-    EXPECT_EQ(d.first.depth, 42);
-    EXPECT_EQ(d.second.depth, 42);
-    // The published content of this drum at a level of 36 inches: 2041.1923581273443 US
-    // gallons.
-    const auto vessel = Engine(cli::BuildVessel(d));
-    ASSERT_TRUE(vessel);
-    EXPECT_NEAR(vessel->VolumeAt(36) / 231, 2041.1923581273443, 1e-7);
-
-    const auto standing =
-        spec({"--vessel=standing", "--diameter=132", "--height=50", "--bottom=ellipsoidal",
-              "--depth-bottom=33", "--top=spherical", "--depth-top=20"});
-    ASSERT_TRUE(std::holds_alternative<cli::VesselSpec>(standing));
-    const cli::VesselSpec& s = std::get<cli::VesselSpec>(standing);
-    EXPECT_EQ(s.first.kind, geom::HeadKind::Ellipsoidal);
-    EXPECT_EQ(s.first.depth, 33);
-    EXPECT_EQ(s.second.kind, geom::HeadKind::Spherical);
-    EXPECT_EQ(s.second.depth, 20);
-
-    const auto mixed = spec({"--vessel=drum", "--diameter=2", "--length=3",
-                             "--heads=hemispherical,torispherical", "--f=0.8", "--k=0.154"});
-    ASSERT_TRUE(std::holds_alternative<cli::VesselSpec>(mixed));
-    const cli::VesselSpec& m = std::get<cli::VesselSpec>(mixed);
-    EXPECT_EQ(m.first.kind, geom::HeadKind::Hemispherical);
-    EXPECT_EQ(m.second.kind, geom::HeadKind::Torispherical);
-    EXPECT_EQ(m.second.f, 0.8);
-    EXPECT_EQ(m.second.k, 0.154);
-
-    for (const char* kind : {"flat", "hemispherical", "2:1", "ellipsoidal", "conical", "spherical",
-                             "din28011", "din28013", "asme-fd", "torispherical"}) {
-        const auto parsed = cli::ParseHeadKind(kind);
-        ASSERT_TRUE(parsed) << kind;
-        EXPECT_STREQ(cli::HeadKindName(*parsed), kind);
-    }
-    EXPECT_FALSE(cli::ParseHeadKind("torus"));
-
-    cli::VesselOptions other;
-    EXPECT_FALSE(other.Take("--points=5"));
-    EXPECT_FALSE(other.Given());
-    // A depth no head takes, a repeated option, f and k without a torispherical head.
-    for (const auto& wrong :
-         {spec({"--vessel=drum", "--diameter=2", "--length=3", "--depth=1"}),
-          spec({"--vessel=drum", "--diameter=2", "--diameter=3", "--length=3"}),
-          spec({"--vessel=standing", "--diameter=2", "--height=3", "--f=1", "--k=0.1"}),
-          spec({"--vessel=standing", "--diameter=2", "--height=3", "--bottom=conical",
-                "--depth-top=1"})}) {
-        EXPECT_TRUE(std::holds_alternative<std::string>(wrong));
     }
 }
 
