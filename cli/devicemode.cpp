@@ -18,8 +18,9 @@
 #include "calc/text.h"
 #include "cli/vesseloptions.h"
 #include "geom/devicetable.h"
-#include "geom/devicetable_io.h"
 #include "geom/vessel.h"
+#include "tableout/devicetable.h"
+#include "tableout/tableout.h"
 
 namespace cli {
 namespace {
@@ -52,69 +53,11 @@ DeviceRun Usage(const std::string& problem) {
             "ostrelix-table: " + problem + "\n" + kUsage + VesselOptionsUsage() + kUsageEnd};
 }
 
-// A JSON string: quotes, backslashes and control characters escaped, and every byte
-// that is not part of well-formed UTF-8 (a typed text may hold any bytes) written as
-// U+FFFD, so the output is always valid JSON.
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = bytes[i];
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-            ++i;
-        } else if (c < 0x20) {
-            static const char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-            ++i;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-        } else {
-            // The length of the sequence and the bounds of its second byte, which rule
-            // out overlong forms, surrogates and values beyond U+10FFFF.
-            int length = 0;
-            unsigned char low = 0x80, high = 0xBF;
-            if (c >= 0xC2 && c <= 0xDF) {
-                length = 2;
-            } else if (c >= 0xE0 && c <= 0xEF) {
-                length = 3;
-                if (c == 0xE0) low = 0xA0;
-                if (c == 0xED) high = 0x9F;
-            } else if (c >= 0xF0 && c <= 0xF4) {
-                length = 4;
-                if (c == 0xF0) low = 0x90;
-                if (c == 0xF4) high = 0x8F;
-            }
-            bool valid = length > 0 && i + length <= n;
-            for (int k = 1; valid && k < length; ++k) {
-                const unsigned char b = bytes[i + k];
-                valid = k == 1 ? b >= low && b <= high : b >= 0x80 && b <= 0xBF;
-            }
-            if (valid) {
-                out.append(text.substr(i, length));
-                i += length;
-            } else {
-                out += "\\ufffd";
-                ++i;
-            }
-        }
-    }
-    return out + "\"";
-}
-
 // A failure after the arguments were read: in json an object on standard output,
 // otherwise the message on standard error.
 DeviceRun Failure(Format format, const char* kind, const std::string& message) {
     if (format == Format::Json) {
-        return {
-            kDeviceNoTableExit,
-            std::string("{\"error\":\"") + kind + "\",\"message\":" + JsonString(message) + "}\n",
-            ""};
+        return {kDeviceNoTableExit, tableout::JsonError(kind, message) + "\n", ""};
     }
     return {kDeviceNoTableExit, "", message + "\n"};
 }
@@ -229,13 +172,13 @@ geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
 
 std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vessel,
                        std::string_view sep) {
-    auto number = [sep](double value) { return geom::DeviceNumber(value, sep); };
+    auto number = [sep](double value) { return tableout::NumberText(value, sep); };
     std::string out;
     out += "Total volume\t" + number(vessel.TotalVolume()) + "\n";
     out += "Height\t" + number(vessel.Height()) + "\n";
     out += "Span\t" + number(table.spanLow) + "\t" + number(table.spanHigh) + "\n";
-    out += std::string("Volume %\tof the ") + geom::BasisName(table.basis) + "\n";
-    out += std::string("Spacing\t") + geom::SpacingName(table.spacing) + "\n";
+    out += std::string("Volume %\tof the ") + tableout::BasisName(table.basis) + "\n";
+    out += std::string("Spacing\t") + tableout::SpacingName(table.spacing) + "\n";
     out += "Shape changes";
     for (double level : vessel.Transitions()) out += "\t" + number(level);
     out += "\n";
@@ -250,8 +193,8 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
         }
         out += '\n';
     };
-    line(geom::DeviceHeader(table, geom::EnglishDeviceColumnWords()));
-    for (const auto& fields : geom::DeviceCells(table, sep)) line(fields);
+    line(tableout::DeviceHeader(table, tableout::EnglishDeviceColumnWords()));
+    for (const auto& fields : tableout::DeviceCells(table, sep)) line(fields);
     return out;
 }
 
@@ -326,16 +269,16 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
         return Failure(request.format, "table", refusal->message);
     }
     const geom::DeviceTable& table = std::get<geom::DeviceTable>(result);
-    const geom::DeviceColumnWords words = geom::EnglishDeviceColumnWords();
+    const tableout::DeviceColumnWords words = tableout::EnglishDeviceColumnWords();
     switch (request.format) {
         case Format::Text:
             return {0, TextReport(table, vessel, decimalSeparator), ""};
         case Format::Tsv:
-            return {0, geom::DeviceTsv(table, words, decimalSeparator), ""};
+            return {0, tableout::DeviceTsv(table, words, decimalSeparator), ""};
         case Format::Csv:
-            return {0, geom::DeviceCsv(table, words, decimalSeparator), ""};
+            return {0, tableout::DeviceCsv(table, words, decimalSeparator), ""};
         case Format::Json:
-            return {0, geom::DeviceJson(table, vessel) + "\n", ""};
+            return {0, tableout::DeviceJson(table, vessel) + "\n", ""};
     }
     return {};
 }

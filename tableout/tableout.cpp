@@ -165,6 +165,15 @@ std::string Delimited(const Table& table, const Header& header, std::string_view
     return out;
 }
 
+void AppendDelimitedLine(std::string& out, const std::vector<std::string>& fields,
+                         std::string_view fieldSeparator) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0) out += fieldSeparator;
+        AppendField(out, fields[k], fieldSeparator);
+    }
+    out += "\r\n";
+}
+
 std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator) {
     return Delimited(table, header, localeDecimalSeparator == "," ? ";" : ",",
                      localeDecimalSeparator);

@@ -53,6 +53,13 @@ std::string NumberText(double value, std::string_view decimalSeparator);
 std::string Delimited(const Table& table, const Header& header, std::string_view fieldSeparator,
                       std::string_view decimalSeparator);
 
+// One line of delimited text: the fields joined by fieldSeparator, each quoted where it
+// holds the field separator, a quote or a line end (CSV rules), then CR LF. The other
+// tables the program exports (the transmitter's table, comparisons) write their lines
+// with it.
+void AppendDelimitedLine(std::string& out, const std::vector<std::string>& fields,
+                         std::string_view fieldSeparator);
+
 // CSV as a spreadsheet of the user's locale reads it: numbers with the locale's
 // decimal separator, fields separated by "," or, where the decimal separator is ",",
 // by ";".

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "geom/devicetable.h"
-#include "geom/devicetable_io.h"
 #include "geom/vessel.h"
+#include "tableout/devicetable.h"
 #include "test_vessels.h"
 #include "transmitter.h"
 
@@ -130,8 +130,8 @@ TEST(DeviceTableOnEngine, EveryTableRisesAndHoldsTheShapeChanges) {
         tables.push_back(list);
 
         for (const TableOptions& options : tables) {
-            SCOPED_TRACE(std::string(v.name) + ", " + geom::SpacingName(options.spacing) + ", " +
-                         std::to_string(options.points) + " points");
+            SCOPED_TRACE(std::string(v.name) + ", " + tableout::SpacingName(options.spacing) +
+                         ", " + std::to_string(options.points) + " points");
             const DeviceTable table = Make(v.vessel, options);
             if (options.spacing != Spacing::List) {
                 ASSERT_EQ(table.rows.size(), static_cast<std::size_t>(options.points));
@@ -173,7 +173,8 @@ TEST(DeviceTableOnEngine, SpanRowsAreTheEnginesVolumes) {
     const double high = 1.9;
     for (Spacing spacing : {Spacing::Equal, Spacing::Bends}) {
         for (VolumeBasis basis : {VolumeBasis::Span, VolumeBasis::Vessel}) {
-            SCOPED_TRACE(std::string(geom::SpacingName(spacing)) + ", " + geom::BasisName(basis));
+            SCOPED_TRACE(std::string(tableout::SpacingName(spacing)) + ", " +
+                         tableout::BasisName(basis));
             TableOptions options = Options(21, spacing);
             options.spanLow = low;
             options.spanHigh = high;
@@ -252,13 +253,13 @@ TEST(DeviceTableOnEngine, TransmitterFromTheExportedCsvMissesByTheReportedFigure
         {"standing, dished bottom, 12 bends", *dished, Options(12, Spacing::Bends), "Level"},
         {"standing, dished bottom, typed levels", *dished, list, "Level (in)"},
     };
-    const geom::DeviceColumnWords words = geom::EnglishDeviceColumnWords();
+    const tableout::DeviceColumnWords words = tableout::EnglishDeviceColumnWords();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const DeviceTable table = Make(c.vessel, c.options);
         const auto share = EngineShare(c.vessel, table);
         for (const char* decimal : {".", ","}) {
-            const std::string csv = geom::DeviceCsv(table, words, decimal);
+            const std::string csv = tableout::DeviceCsv(table, words, decimal);
             const char field = *decimal == ',' ? ';' : ',';
             const auto points =
                 testsupport::ReadTransmitterCsv(csv, field, *decimal, c.levelColumn, "Volume %");
@@ -270,8 +271,8 @@ TEST(DeviceTableOnEngine, TransmitterFromTheExportedCsvMissesByTheReportedFigure
     for (const Vessel* vessel : {lying.get(), sphere.get()}) {
         const DeviceTable bends = Make(*vessel, Options(9, Spacing::Bends));
         const DeviceTable equal = Make(*vessel, Options(21, Spacing::Equal));
-        const auto points = testsupport::ReadTransmitterCsv(geom::DeviceCsv(equal, words, "."), ',',
-                                                            '.', "Level", "Volume %");
+        const auto points = testsupport::ReadTransmitterCsv(tableout::DeviceCsv(equal, words, "."),
+                                                            ',', '.', "Level", "Volume %");
         EXPECT_NEAR(testsupport::TransmitterWorstMiss(points, EngineShare(*vessel, bends)),
                     bends.equal21.points, 1e-7);
     }

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geom/devicetable_io.h"
+#include "tableout/devicetable.h"
 
-#include <charconv>
 #include <cmath>
 
-namespace geom {
+#include "tableout/tableout.h"
+
+namespace tableout {
 namespace {
+
+using geom::DeviceTable;
+using geom::Spacing;
+using geom::TableRow;
+using geom::Unit;
+using geom::VolumeBasis;
+using geom::VolumeUnit;
 
 const char* CubedSymbol(Unit unit) {
     switch (unit) {
@@ -30,34 +38,9 @@ std::string WithUnit(const std::string& word, const char* unit) {
     return word + " (" + unit + ")";
 }
 
-// A field as CSV carries it: quoted when it holds the separator, a quote or a line end.
-void AppendField(std::string& out, const std::string& field, std::string_view separator) {
-    const bool quote = field.find(separator) != std::string::npos ||
-                       field.find_first_of("\"\r\n") != std::string::npos;
-    if (!quote) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-void AppendLine(std::string& out, const std::vector<std::string>& fields,
-                std::string_view separator) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += separator;
-        AppendField(out, fields[i], separator);
-    }
-    out += "\r\n";
-}
-
 // A JSON number; JSON has no text for a value that is not finite.
 std::string JsonNumber(double value) {
-    return std::isfinite(value) ? DeviceNumber(value, ".") : "null";
+    return std::isfinite(value) ? NumberText(value, ".") : "null";
 }
 
 }  // namespace
@@ -95,7 +78,7 @@ std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColu
                 header.push_back(words.levelPercent);
                 break;
             case DeviceColumn::Level:
-                header.push_back(WithUnit(words.level, UnitSymbol(table.unit)));
+                header.push_back(WithUnit(words.level, geom::UnitSymbol(table.unit)));
                 break;
             case DeviceColumn::VolumePercent:
                 header.push_back(words.volumePercent);
@@ -117,22 +100,6 @@ std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColu
     return header;
 }
 
-std::string DeviceNumber(double value, std::string_view decimalSeparator) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    std::string out;
-    for (const char* c = text; c != end; ++c) {
-        if (*c == '.') {
-            out += decimalSeparator;
-        } else {
-            out += *c;
-        }
-    }
-    return out;
-}
-
 std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
                                                   std::string_view decimalSeparator) {
     const std::vector<DeviceColumn> columns = DeviceColumns(table);
@@ -141,7 +108,7 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
     for (const TableRow& row : table.rows) {
         std::vector<std::string> fields;
         fields.reserve(columns.size());
-        auto number = [&](double value) { return DeviceNumber(value, decimalSeparator); };
+        auto number = [&](double value) { return NumberText(value, decimalSeparator); };
         for (DeviceColumn column : columns) {
             switch (column) {
                 case DeviceColumn::Point:
@@ -176,9 +143,9 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
 std::string DeviceDelimited(const DeviceTable& table, const DeviceColumnWords& words,
                             std::string_view fieldSeparator, std::string_view decimalSeparator) {
     std::string out;
-    AppendLine(out, DeviceHeader(table, words), fieldSeparator);
+    AppendDelimitedLine(out, DeviceHeader(table, words), fieldSeparator);
     for (const auto& fields : DeviceCells(table, decimalSeparator))
-        AppendLine(out, fields, fieldSeparator);
+        AppendDelimitedLine(out, fields, fieldSeparator);
     return out;
 }
 
@@ -207,7 +174,7 @@ const char* SpacingName(Spacing spacing) {
 
 const char* BasisName(VolumeBasis basis) { return basis == VolumeBasis::Span ? "span" : "vessel"; }
 
-std::string DeviceJson(const DeviceTable& table, const Vessel& vessel) {
+std::string DeviceJson(const DeviceTable& table, const geom::Vessel& vessel) {
     std::string out = "{\"rows\":[";
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const TableRow& row = table.rows[i];
@@ -245,10 +212,13 @@ std::string DeviceJson(const DeviceTable& table, const Vessel& vessel) {
     out += "\",\"spacing\":\"";
     out += SpacingName(table.spacing);
     out += "\",\"unit\":";
-    out += table.unit == Unit::None ? std::string("null")
-                                    : std::string("\"") + UnitSymbol(table.unit) + '"';
+    if (table.unit == Unit::None) {
+        out += "null";
+    } else {
+        AppendJsonString(out, geom::UnitSymbol(table.unit));
+    }
     out += '}';
     return out;
 }
 
-}  // namespace geom
+}  // namespace tableout

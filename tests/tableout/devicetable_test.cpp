@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "geom/devicetable.h"
-#include "geom/devicetable_io.h"
+#include "tableout/devicetable.h"
 #include "test_vessels.h"
 #include "transmitter.h"
 
@@ -67,12 +67,12 @@ TEST(DeviceTableExport, CsvAndTsvReadBackToTheTablesNumbers) {
         char field;
         char decimal;
     };
-    const geom::DeviceColumnWords words = geom::EnglishDeviceColumnWords();
+    const tableout::DeviceColumnWords words = tableout::EnglishDeviceColumnWords();
     const Form forms[] = {
-        {"csv, decimal point", geom::DeviceCsv(table, words, "."), ',', '.'},
-        {"csv, decimal comma", geom::DeviceCsv(table, words, ","), ';', ','},
-        {"tsv, decimal point", geom::DeviceTsv(table, words, "."), '\t', '.'},
-        {"tsv, decimal comma", geom::DeviceTsv(table, words, ","), '\t', ','},
+        {"csv, decimal point", tableout::DeviceCsv(table, words, "."), ',', '.'},
+        {"csv, decimal comma", tableout::DeviceCsv(table, words, ","), ';', ','},
+        {"tsv, decimal point", tableout::DeviceTsv(table, words, "."), '\t', '.'},
+        {"tsv, decimal comma", tableout::DeviceTsv(table, words, ","), '\t', ','},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
@@ -149,8 +149,8 @@ TEST(DeviceTableExport, EachUnitBringsItsVolumeColumns) {
         SCOPED_TRACE(geom::UnitSymbol(c.unit));
         const testvessels::Sphere sphere(c.diameter);
         const DeviceTable table = Make(sphere, Options(3, Spacing::Equal, c.unit));
-        EXPECT_EQ(geom::DeviceHeader(table, geom::EnglishDeviceColumnWords()), c.header);
-        const auto cells = geom::DeviceCells(table, ".");
+        EXPECT_EQ(tableout::DeviceHeader(table, tableout::EnglishDeviceColumnWords()), c.header);
+        const auto cells = tableout::DeviceCells(table, ".");
         ASSERT_EQ(cells.size(), 3u);
         ASSERT_EQ(cells.back().size(), c.header.size());
         for (std::size_t k = 0; k < c.full.size(); ++k) {
@@ -165,14 +165,14 @@ TEST(DeviceTableExport, EachUnitBringsItsVolumeColumns) {
 // the field separator or a quote is quoted, its quotes doubled, and reads back whole.
 TEST(DeviceTableExport, WordsThatHoldTheSeparatorAreQuoted) {
     const DeviceTable table = Make(kLying, Options(2, Spacing::Equal, Unit::Metre));
-    const geom::DeviceColumnWords words{"點", "Level, %", "say \"level\"", "容積 %", "Vol;ume"};
-    const std::string comma = geom::DeviceCsv(table, words, ".");
+    const tableout::DeviceColumnWords words{"點", "Level, %", "say \"level\"", "容積 %", "Vol;ume"};
+    const std::string comma = tableout::DeviceCsv(table, words, ".");
     EXPECT_EQ(comma.substr(0, comma.find("\r\n")),
               "點,\"Level, %\",\"say \"\"level\"\" (m)\",容積 %,Vol;ume (m³),Vol;ume (L)");
     EXPECT_EQ(testsupport::SplitCsv(comma, ',')[0],
               (std::vector<std::string>{"點", "Level, %", "say \"level\" (m)", "容積 %",
                                         "Vol;ume (m³)", "Vol;ume (L)"}));
-    const std::string semicolon = geom::DeviceCsv(table, words, ",");
+    const std::string semicolon = tableout::DeviceCsv(table, words, ",");
     EXPECT_EQ(testsupport::SplitCsv(semicolon, ';')[0],
               (std::vector<std::string>{"點", "Level, %", "say \"level\" (m)", "容積 %",
                                         "Vol;ume (m³)", "Vol;ume (L)"}));
@@ -193,7 +193,7 @@ TEST(DeviceTableExport, JsonHoldsTheRowsErrorsAndVessel) {
     options.spanLow = 0.2;
     options.basis = geom::VolumeBasis::Vessel;
     const DeviceTable table = Make(kHopper, options);
-    const QJsonObject json = ParseJson(geom::DeviceJson(table, kHopper));
+    const QJsonObject json = ParseJson(tableout::DeviceJson(table, kHopper));
     const QJsonArray rows = json.value("rows").toArray();
     ASSERT_EQ(rows.size(), 12);
     for (int i = 0; i < rows.size(); ++i) {
@@ -222,7 +222,7 @@ TEST(DeviceTableExport, JsonHoldsTheRowsErrorsAndVessel) {
     EXPECT_EQ(json.value("unit").toString(), "cm");
 
     const DeviceTable plain = Make(kLying, Options(2, Spacing::Equal));
-    const QJsonObject bare = ParseJson(geom::DeviceJson(plain, kLying));
+    const QJsonObject bare = ParseJson(tableout::DeviceJson(plain, kLying));
     EXPECT_TRUE(bare.value("unit").isNull());
     EXPECT_EQ(bare.value("transitions").toArray(), QJsonArray());
     const QJsonObject first = bare.value("rows").toArray()[0].toObject();
@@ -230,7 +230,7 @@ TEST(DeviceTableExport, JsonHoldsTheRowsErrorsAndVessel) {
                                          "volumePercent"}));
     const DeviceTable feet = Make(kLying, Options(2, Spacing::Equal, Unit::Foot));
     const QJsonObject gallons =
-        ParseJson(geom::DeviceJson(feet, kLying)).value("rows").toArray()[1].toObject();
+        ParseJson(tableout::DeviceJson(feet, kLying)).value("rows").toArray()[1].toObject();
     EXPECT_NEAR(gallons.value("volumeUsGallons").toDouble(), 3 * pi * 1728 / 231, 1e-9);
 }
 

@@ -13,7 +13,7 @@
 #include "geom/devicetable.h"
 #include "geom/vessel.h"
 
-namespace geom {
+namespace tableout {
 
 // The words of the column names, in the interface's language; the units are added
 // in brackets ("Level (m)", "Volume (m³)").
@@ -40,47 +40,45 @@ enum class DeviceColumn {
     CubicMetres,
     UsGallons
 };
-std::vector<DeviceColumn> DeviceColumns(const DeviceTable& table);
+std::vector<DeviceColumn> DeviceColumns(const geom::DeviceTable& table);
 
 // The columns' names with their units.
-std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColumnWords& words);
+std::vector<std::string> DeviceHeader(const geom::DeviceTable& table,
+                                      const DeviceColumnWords& words);
 
-// A number's shortest text that reads back to the same double, "." replaced by
-// decimalSeparator. Not-a-number and infinities (which no table holds) read "nan",
-// "inf" and "-inf".
-std::string DeviceNumber(double value, std::string_view decimalSeparator);
-
-// The rows' fields as texts, one vector per row, in the order of DeviceColumns.
-std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
+// The rows' fields as texts, one vector per row, in the order of DeviceColumns; numbers
+// in their shortest round-trip form (NumberText) with decimalSeparator.
+std::vector<std::vector<std::string>> DeviceCells(const geom::DeviceTable& table,
                                                   std::string_view decimalSeparator);
 
 // The header row and the rows, fields joined by fieldSeparator, numbers with
 // decimalSeparator, each line ended by CR LF; nothing else. A field holding the field
 // separator, a quote or a line end is quoted, its quotes doubled.
-std::string DeviceDelimited(const DeviceTable& table, const DeviceColumnWords& words,
+std::string DeviceDelimited(const geom::DeviceTable& table, const DeviceColumnWords& words,
                             std::string_view fieldSeparator, std::string_view decimalSeparator);
 
 // Tab-separated, numbers with the locale's decimal separator: pastes into a spreadsheet
 // or a configuration grid as numbers.
-std::string DeviceTsv(const DeviceTable& table, const DeviceColumnWords& words,
+std::string DeviceTsv(const geom::DeviceTable& table, const DeviceColumnWords& words,
                       std::string_view localeDecimalSeparator);
 
 // CSV as a spreadsheet of the user's locale reads it: "," between fields and "." in
 // numbers, or ";" between fields where the locale's decimal separator is ",".
-std::string DeviceCsv(const DeviceTable& table, const DeviceColumnWords& words,
+std::string DeviceCsv(const geom::DeviceTable& table, const DeviceColumnWords& words,
                       std::string_view localeDecimalSeparator);
 
-// One JSON object, numbers as JSON numbers ("." always):
+// One JSON object on one line, without a line end; numbers as JSON numbers ("."
+// always, null where not finite):
 // {"rows": [{"point", "levelPercent", "level", "volumePercent", "volume", "shapeChange"
 //            [, "volumeLitres", "volumeCubicMetres" | "volumeUsGallons"]}, ...],
 //  "interpolationError", "interpolationErrorLevel", "interpolationError21",
 //  "transitions": [the vessel's levels where the shape changes], "totalVolume", "height",
 //  "spanLow", "spanHigh", "volumeBasis": "span" | "vessel",
 //  "spacing": "equal" | "bends" | "list", "unit": "mm" | ... | null}
-std::string DeviceJson(const DeviceTable& table, const Vessel& vessel);
+std::string DeviceJson(const geom::DeviceTable& table, const geom::Vessel& vessel);
 
 // "equal", "bends", "list"; "span", "vessel".
-const char* SpacingName(Spacing spacing);
-const char* BasisName(VolumeBasis basis);
+const char* SpacingName(geom::Spacing spacing);
+const char* BasisName(geom::VolumeBasis basis);
 
-}  // namespace geom
+}  // namespace tableout
