@@ -2,6 +2,7 @@
 #include "ui/report.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -345,16 +346,24 @@ void WriteReportPdf(const QString& path, const Report& report, const QPageSize& 
 }
 
 void QtReportPrinter::Print(const Report& report, const QPageSize& pageSize) {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull()) {
-        throw ostrelix::Error(ostrelix::ErrorKind::Printer,
-                              "There is no default printer currently selected");
-    }
     // A printer object of this job's own: what is set on it is not written back to the
     // system's settings of the printer.
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    if (!printer.isValid())
-        throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printer selected is not valid");
+    std::unique_ptr<QPrinter> job;
+    if (pdfFile_.isEmpty()) {
+        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+        if (defaultPrinter.isNull()) {
+            throw ostrelix::Error(ostrelix::ErrorKind::Printer,
+                                  "There is no default printer currently selected");
+        }
+        job = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+        if (!job->isValid())
+            throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printer selected is not valid");
+    } else {
+        job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        job->setOutputFormat(QPrinter::PdfFormat);
+        job->setOutputFileName(pdfFile_);
+    }
+    QPrinter& printer = *job;
     printer.setPageSize(pageSize);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(QStringLiteral("Report"));
@@ -366,6 +375,7 @@ void QtReportPrinter::Print(const Report& report, const QPageSize& pageSize) {
     auto abort = [&]() noexcept {
         printer.abort();
         if (painter.isActive()) painter.end();
+        if (!pdfFile_.isEmpty()) QFile::remove(pdfFile_);  // no half-written page is left
     };
     try {
         // The sheet the printer took, which may differ from the paper asked for.

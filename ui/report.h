@@ -81,7 +81,14 @@ class ReportPrinter {
 // selected" before anything is started; a failure once the job has started aborts it.
 class QtReportPrinter : public ReportPrinter {
   public:
+    QtReportPrinter() = default;
+    // Prints the same job into a PDF file instead of on a printer.
+    explicit QtReportPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
+
     void Print(const Report& report, const QPageSize& pageSize) override;
+
+  private:
+    QString pdfFile_;
 };
 
 }  // namespace ui
