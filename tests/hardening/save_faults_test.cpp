@@ -24,7 +24,7 @@
 namespace hardening {
 namespace {
 
-using storetest::CrLfJoin;
+using storetest::CrLf;
 using storetest::ReadBytes;
 using storetest::Snapshot;
 
@@ -99,8 +99,8 @@ class StoreSaveFault : public ::testing::TestWithParam<StoreRow> {
         fs::create_directory("INF");
         std::vector<std::string> tankLines;
         for (int k = 0; k < 55; ++k) tankLines.push_back(std::to_string(k % 5 == 4 ? 0 : k + 1));
-        storetest::WriteBytes(Inf() / "TankData.txt", CrLfJoin(tankLines));
-        storetest::WriteBytes(Inf() / "INF.TXT", CrLfJoin({"1", "3", LargeFreeText()}));
+        storetest::WriteBytes(Inf() / "TankData.txt", CrLf(tankLines));
+        storetest::WriteBytes(Inf() / "INF.TXT", CrLf({"1", "3", LargeFreeText()}));
     }
     void TearDown() override { fs::current_path(previous_); }
 
@@ -152,7 +152,7 @@ TEST_P(StoreSaveFault, FailsWithItsTextAndKeepsTheOldFileUntilTheFaultIsGone) {
         savedLines = {row.write == Write::kLanguageFlag ? "0" : "1",
                       row.write == Write::kLastShape ? "7" : "3", LargeFreeText()};
     }
-    const std::string saved = CrLfJoin(savedLines);
+    const std::string saved = CrLf(savedLines);
     ASSERT_GT(saved.size(), kSizeLimit) << "the save must run into the limit midway";
 
     const std::string reason = fault.Arm();

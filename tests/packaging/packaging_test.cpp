@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <ostream>
@@ -25,11 +25,14 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << " }";
 }
 
+#include "process.h"
+
 namespace {
 
 const QString kSource = QStringLiteral(OSTRELIX_SOURCE_DIR);
 const QString kPackageDir = QStringLiteral(OSTRELIX_PACKAGE_DIR);
 
+// A program's run with its output as text.
 struct ProgramRun {
     int exitCode = -1;  // -1: did not start or did not end normally
     QString out;
@@ -40,24 +43,9 @@ ProgramRun RunProgram(
     const QString& program, const QStringList& arguments,
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
     int timeoutMs = 120000) {
-    ProgramRun run;
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForStarted(timeoutMs)) {
-        run.err = process.errorString();
-        return run;
-    }
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("timed out");
-        return run;
-    }
-    if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const testsupport::ProgramRun run =
+        testsupport::RunProgram(program, arguments, timeoutMs, environment);
+    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 bool Installed(const QString& tool) { return !QStandardPaths::findExecutable(tool).isEmpty(); }

@@ -86,8 +86,8 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewContentsInFull) {
     storetest::ScratchDir scratch;
     const std::string path = (scratch.Path() / "TankData.txt").string();
     const store::LineBuffer versions[2] = {Version('a'), Version('b')};
-    const std::string bytes[2] = {storetest::CrLfJoin(versions[0].Lines()),
-                                  storetest::CrLfJoin(versions[1].Lines())};
+    const std::string bytes[2] = {storetest::CrLf(versions[0].Lines()),
+                                  storetest::CrLf(versions[1].Lines())};
 
     // Time a few undisturbed saves to spread the kills over a whole save.
     std::chrono::microseconds saveTime{0};

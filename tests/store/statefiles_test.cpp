@@ -19,7 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using storetest::CrLfJoin;
+using storetest::CrLf;
 using storetest::ReadBytes;
 using storetest::Snapshot;
 using storetest::WriteBytes;
@@ -186,7 +186,7 @@ TEST_F(StateFiles, SaveIntoAReadOnlyFolderIsRefused) {
 }
 
 TEST_F(StateFiles, FailedWriteKeepsTheOldFileWhole) {
-    const std::string old = CrLfJoin({"old", "", "contents \xA4"});
+    const std::string old = CrLf({"old", "", "contents \xA4"});
     WriteBytes(TankFile(), old);
     {
         storetest::FileSizeLimit limit(4096);  // the new contents are about 50 kB
@@ -222,7 +222,7 @@ std::vector<std::string> FieldsInRecordOrder(const calc::Tank& t) {
 }
 
 TEST_F(StateFiles, TankDataLinesFillTheRecordsInOrder) {
-    WriteBytes(TankFile(), CrLfJoin(NamedTankLines()));
+    WriteBytes(TankFile(), CrLf(NamedTankLines()));
     calc::TankArray tanks;
     store::LineBuffer buffer;
     store::LoadTankData(buffer, tanks);
@@ -241,7 +241,7 @@ TEST_F(StateFiles, TankDataRoundTripsByteForByte) {
     lines[8] = "\xA4\xA4\xE5\xBF\x83";  // non-ASCII bytes
     lines[9] = "Volume=012.34";
     lines[54] = "";
-    const std::string original = CrLfJoin(lines);
+    const std::string original = CrLf(lines);
     WriteBytes(TankFile(), original);
 
     calc::TankArray tanks;
@@ -272,9 +272,9 @@ TEST_F(StateFiles, TankDataLineEndsAreAcceptedAndNormalised) {
     const std::vector<Case> cases = {
         {"LF only", lf},
         {"CR only", cr},
-        {"no final line end", CrLfJoin(lines).substr(0, CrLfJoin(lines).size() - 2)},
-        {"56 lines", CrLfJoin(NamedTankLines(56))},
-        {"60 lines, LF", CrLfJoin(NamedTankLines(60))},
+        {"no final line end", CrLf(lines).substr(0, CrLf(lines).size() - 2)},
+        {"56 lines", CrLf(NamedTankLines(56))},
+        {"60 lines, LF", CrLf(NamedTankLines(60))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,14 +284,14 @@ TEST_F(StateFiles, TankDataLineEndsAreAcceptedAndNormalised) {
         store::LoadTankData(buffer, tanks);
         EXPECT_EQ(tanks[10].VolumeText, "shape 11 VolumeText");
         store::SaveTankData(buffer, tanks);
-        EXPECT_EQ(ReadBytes(TankFile()), CrLfJoin(lines));
+        EXPECT_EQ(ReadBytes(TankFile()), CrLf(lines));
     }
 }
 
 TEST_F(StateFiles, ShortTankDataFailsAtTheFirstMissingLine) {
     for (int count : {0, 1, 30, 54}) {
         SCOPED_TRACE(count);
-        WriteBytes(TankFile(), CrLfJoin(NamedTankLines(count)));
+        WriteBytes(TankFile(), CrLf(NamedTankLines(count)));
         calc::TankArray tanks;
         for (calc::Tank& t : tanks) t.VolumeText = "untouched";
         store::LineBuffer buffer;
@@ -318,7 +318,7 @@ TEST_F(StateFiles, MissingTankDataFailsAndASaveRecreatesIt) {
     store::SaveTankData(buffer, tanks);
     std::vector<std::string> expected(55);
     expected[54] = "Volume=001.00";
-    EXPECT_EQ(ReadBytes(TankFile()), CrLfJoin(expected));
+    EXPECT_EQ(ReadBytes(TankFile()), CrLf(expected));
 }
 
 TEST_F(StateFiles, TankDataSaveWithoutTheFolderFails) {
@@ -366,7 +366,7 @@ TEST_F(StateFiles, LanguageFlagIsAnyNonZeroInteger) {
     };
     for (const FlagCase& c : cases) {
         SCOPED_TRACE("'" + c.line + "'");
-        WriteBytes(SettingsFile(), CrLfJoin({c.line, "3"}));
+        WriteBytes(SettingsFile(), CrLf({c.line, "3"}));
         for (const bool start : {false, true}) {
             bool chinese = start;
             store::LineBuffer buffer;
@@ -412,7 +412,7 @@ TEST_F(StateFiles, LastShapeIsTakenModulo65536) {
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE("'" + c.line + "'");
-        WriteBytes(SettingsFile(), CrLfJoin({"0", c.line, "free text"}));
+        WriteBytes(SettingsFile(), CrLf({"0", c.line, "free text"}));
         std::uint16_t shape = 7;
         store::LineBuffer buffer;
         const std::string error = ErrorText([&] { store::ReadLastShape(buffer, shape); });
@@ -468,7 +468,7 @@ TEST_F(StateFiles, SettingsLinesAfterTheShapeSurviveEveryRewrite) {
     auto expectFile = [&](const std::string& flag, const std::string& shape) {
         std::vector<std::string> lines = {flag, shape};
         lines.insert(lines.end(), rest.begin(), rest.end());
-        EXPECT_EQ(ReadBytes(SettingsFile()), CrLfJoin(lines));
+        EXPECT_EQ(ReadBytes(SettingsFile()), CrLf(lines));
     };
 
     store::LineBuffer buffer;

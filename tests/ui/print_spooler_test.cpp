@@ -24,7 +24,7 @@ namespace uitest {
 namespace {
 
 QString Lpstat(const QStringList& arguments) {
-    return QString::fromUtf8(RunTool(QStringLiteral("lpstat"), arguments).out).trimmed();
+    return QString::fromUtf8(RunProgram(QStringLiteral("lpstat"), arguments).out).trimmed();
 }
 
 // "cups-pdf:/ostrelix" from "device for NAME: cups-pdf:/ostrelix".
@@ -95,7 +95,7 @@ TEST_F(PrintSpooler, YesPrintsTheChartOnTheDefaultPrinter) {
     const QString folder = CupsPdfFolder(uri);
     const QSet<QString> before = JobFiles(folder);
     const QString optionsBefore = QString::fromUtf8(
-        RunTool(QStringLiteral("lpoptions"), {QStringLiteral("-p"), name, QStringLiteral("-l")})
+        RunProgram(QStringLiteral("lpoptions"), {QStringLiteral("-p"), name, QStringLiteral("-l")})
             .out);
 
     WriteSettings("0", "5");
@@ -142,8 +142,8 @@ TEST_F(PrintSpooler, YesPrintsTheChartOnTheDefaultPrinter) {
     ExpectChartPage(page, shown);
 
     // The job's landscape and name were the job's own: the printer's settings are as before.
-    EXPECT_EQ(QString::fromUtf8(RunTool(QStringLiteral("lpoptions"),
-                                        {QStringLiteral("-p"), name, QStringLiteral("-l")})
+    EXPECT_EQ(QString::fromUtf8(RunProgram(QStringLiteral("lpoptions"),
+                                           {QStringLiteral("-p"), name, QStringLiteral("-l")})
                                     .out),
               optionsBefore);
     EXPECT_EQ(QPrinterInfo::defaultPrinter().printerName(), name);

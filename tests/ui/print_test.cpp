@@ -76,7 +76,7 @@ TEST_F(ChartPage, OneLandscapePageWithTheWholeChartInsideTheMargins) {
     ui::QtChartPrinter(Pdf()).Print(filled.chart);
     ExpectChartPage(Pdf(), FilledChartTexts());
 
-    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {Pdf()});
+    const ProgramRun info = RunProgram(QStringLiteral("pdfinfo"), {Pdf()});
     EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(
         QStringLiteral("^Title:\\s+Chart1$"), QRegularExpression::MultilineOption)))
         << "the job is not named Chart1: " << info.out.toStdString();

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "calc/catalogue.h"
 #include "base/error.h"
+#include "calc/catalogue.h"
 #include "store/statefiles.h"
 #include "ui/tradiogroup.h"
 
@@ -60,19 +60,6 @@ std::vector<std::string> ChineseNames() {
     std::vector<std::string> names;
     for (int n = 1; n <= 11; ++n) names.push_back("槽" + std::to_string(n));
     return names;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string CrLf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    return bytes;
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {

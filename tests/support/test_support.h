@@ -28,6 +28,7 @@ class ScratchDir {
     fs::path path_;
 };
 
+// The file's bytes; empty when it cannot be read.
 std::string ReadBytes(const fs::path& file);
 void WriteBytes(const fs::path& file, const std::string& bytes);
 
@@ -37,7 +38,7 @@ void WriteBytes(const fs::path& file, const std::string& bytes);
 std::map<std::string, std::string> Snapshot(const fs::path& folder);
 
 // Each line followed by CR LF.
-std::string CrLfJoin(const std::vector<std::string>& lines);
+std::string CrLf(const std::vector<std::string>& lines);
 
 // Makes file permission bits bind this process while it lives: a no-op for an
 // ordinary user; with root rights it takes the rights to override them out of the

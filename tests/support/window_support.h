@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
 #include "ui/chartprinter.h"
 #include "ui/messageboxes.h"
 #include "ui/unit1.h"
@@ -56,9 +57,9 @@ std::vector<std::string> ChineseNames();
 // The application's error box with this text (full stop included).
 void ExpectErrorBox(const ui::MessageBox& box, const QString& text);
 
-std::string ReadBytes(const std::string& path);
+using storetest::CrLf;
+using storetest::ReadBytes;
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
-std::string CrLf(const std::vector<std::string>& lines);
 // Writes the settings file: the language flag and the last shape.
 void WriteSettings(const std::string& flag, const std::string& shape);
 

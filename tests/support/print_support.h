@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "process.h"
 #include "ui/messageboxes.h"
 
 namespace uitest {
@@ -18,14 +19,8 @@ namespace uitest {
 // The text of the last box shown, for failure messages.
 std::string LastBoxText(const std::vector<ui::MessageBox>& shown);
 
-struct ToolRun {
-    bool started = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-// Runs a program to its end (at most timeoutMs) and collects its output.
-ToolRun RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000);
+using testsupport::ProgramRun;
+using testsupport::RunProgram;
 
 // The poppler tools that are missing, empty when all are there.
 QStringList MissingPdfTools();

@@ -15,23 +15,6 @@ std::string LastBoxText(const std::vector<ui::MessageBox>& shown) {
     return shown.empty() ? std::string("(none)") : shown.back().text.toStdString();
 }
 
-ToolRun RunTool(const QString& program, const QStringList& arguments, int timeoutMs) {
-    ToolRun run;
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted(timeoutMs)) return run;
-    run.started = true;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
 QStringList MissingPdfTools() {
     QStringList missing;
     for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"}) {
@@ -43,7 +26,7 @@ QStringList MissingPdfTools() {
 }
 
 int PdfPageCount(const QString& pdf) {
-    const ToolRun run = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    const ProgramRun run = RunProgram(QStringLiteral("pdfinfo"), {pdf});
     if (run.exitCode != 0) return -1;
     const auto match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
                                           QRegularExpression::MultilineOption)
@@ -52,19 +35,19 @@ int PdfPageCount(const QString& pdf) {
 }
 
 QString PdfText(const QString& pdf) {
-    const ToolRun run =
-        RunTool(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"),
-                 QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const ProgramRun run =
+        RunProgram(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return QString::fromUtf8(run.out).simplified();
 }
 
 bool TextRunsAlongLongSide(const QString& pdf, const QString& word) {
-    const ToolRun run =
-        RunTool(QStringLiteral("pdftotext"),
-                {QStringLiteral("-bbox-layout"), QStringLiteral("-f"), QStringLiteral("1"),
-                 QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const ProgramRun run =
+        RunProgram(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox-layout"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString layout = QString::fromUtf8(run.out);
     const auto page =
@@ -94,10 +77,10 @@ Ink PdfInk(const QString& pdf) {
     Ink ink;
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    const ToolRun run =
-        RunTool(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
-                 QStringLiteral("-singlefile"), pdf, stem});
+    const ProgramRun run =
+        RunProgram(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                    QStringLiteral("-singlefile"), pdf, stem});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage page(stem + QStringLiteral(".pgm"));
     EXPECT_FALSE(page.isNull());
