@@ -36,11 +36,11 @@ QString DateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-
 // Sizes on the page, in points (1/72 inch).
 constexpr double kMargin = 36;
 constexpr double kTitleHeight = 26;
-constexpr double kHeaderRowHeight = 17;
+constexpr double kHeaderRowHeight = 15;
 constexpr double kShapeHeight = 100;
 constexpr double kPictureWidth = 150;
-constexpr double kTableHeaderHeight = 14;
-constexpr double kTableRowHeight = 12;
+constexpr double kTableHeaderHeight = 13;
+constexpr double kTableRowHeight = 11;
 constexpr double kFootHeight = 12;
 constexpr double kGap = 10;
 constexpr std::array<double, 5> kColumnShares{0.14, 0.14, 0.24, 0.24, 0.24};
@@ -251,9 +251,8 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
                                Q(tableout::NumberText(row.volumePercent, decimalSeparator)),
                                Q(tableout::NumberText(row.volume, decimalSeparator))});
         const double value = static_cast<double>(row.volumePercent);
-        chart.points.push_back({Q(row.label), value});
-        chart.legendLabels << Q(row.label);
-        chart.legendValues << Q(calc::LegendValue(value, decimalSeparator));
+        chart.points.push_back(
+            {Q(row.label), value, Q(calc::LegendValue(value, decimalSeparator))});
     }
     for (const auto& [caption, text] : report.dimensions) chart.foot << caption + u'=' + text;
     chart.foot << Q(table.volumeText) + QStringLiteral(" Unit");
@@ -308,7 +307,9 @@ void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSi
 
     const double footTop = page.HeightPt() - kMargin - kFootHeight;
     const QRectF chartArea = page.Box(kMargin, y, width, footTop - 6 - y);
-    const ChartFonts fonts{page.Font(9), page.Font(6.5), page.Font(7), page.Font(6.5)};
+    // The chart's fonts, and its frames and paddings at half a point per screen pixel:
+    // the small page's plot is laid out with room for every axis label.
+    const ChartFonts fonts{page.Font(9), page.Font(6.5), page.Font(7), page.Font(6.5), page.P(0.5)};
     PaintChart(painter, chartArea, report.chart, fonts);
 
     const QRectF rule = page.Box(kMargin, footTop, width, 0);

@@ -28,7 +28,7 @@ namespace {
     } while (false)
 
 QString Tool(const char* program, const QStringList& arguments) {
-    const ToolRun run = RunTool(QString::fromLatin1(program), arguments);
+    const ProgramRun run = RunProgram(QString::fromLatin1(program), arguments);
     EXPECT_EQ(run.exitCode, 0) << program << ": " << run.err.toStdString();
     return QString::fromUtf8(run.out);
 }
@@ -83,6 +83,11 @@ class ReportPdf : public TableMenuTest {
         ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
         ASSERT_TRUE(QFile::exists(Pdf()));
     }
+    // Every text whole: no axis label, answer or cell cut short to fit its place.
+    void ExpectNothingCutShort(const QString& text) {
+        EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)))
+            << text.toStdString();
+    }
     void ExpectOnThePage(const QString& text, const QStringList& expected) {
         for (const QString& piece : expected) {
             EXPECT_TRUE(text.contains(piece))
@@ -117,6 +122,7 @@ TEST_F(ReportPdf, OneA4PageWithTheHeaderTheShapeTheRowsTheChartAndTheFoot) {
     ExpectOnThePage(text,
                     {"Quarvion Set Points [Tank 5]", "000.09%", "100.00%", "Volume=038.88 Unit"});
     EXPECT_EQ(ImageCount(Pdf()), 1) << "only the shape's picture is an image";
+    ExpectNothingCutShort(text);
     ExpectOnThePage(text, {"Ostrelix version 2.0.0, produced " +
                            QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
     for (const PdfFont& font : Fonts(Pdf())) {
@@ -157,6 +163,9 @@ TEST_F(ReportPdf, IsOnLetterPaperWhereTheLocaleUsesIt) {
     EXPECT_NEAR(size.width(), 612, 0.5);
     EXPECT_NEAR(size.height(), 792, 0.5);
     EXPECT_EQ(PdfPageCount(Pdf()), 1);
+    const QString text = PdfText(Pdf());
+    ExpectOnThePage(text, {"Tag number: LT-4711", "LP[20]= 100 4.5 100 30", "Volume=030.00 Unit"});
+    ExpectNothingCutShort(text);
 }
 
 struct PaperRow {
