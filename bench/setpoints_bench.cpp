@@ -5,11 +5,12 @@
 #include <array>
 #include <string_view>
 
-#include "calc/setpoints.h"
+#include "calc/catalogue.h"
+#include "calc/computation.h"
 
 namespace {
 
-constexpr std::array<std::array<std::string_view, 4>, 11> kInputs = {{
+constexpr std::array<std::array<std::string_view, 4>, calc::kShapeCount> kInputs = {{
     {"2.5", "1.2", "3", "0"},
     {"3", "4", "0", "0"},
     {"2", "1.5", "3", "1"},
@@ -26,14 +27,11 @@ constexpr std::array<std::array<std::string_view, 4>, 11> kInputs = {{
 void WholeTable(benchmark::State& state) {
     const int shape = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const auto dims = calc::ConvertDimensions(kInputs[shape - 1], ".");
-        const auto table = calc::ComputeTable(shape, dims);
-        auto text = calc::VolumeText(shape, table->volume, ".");
-        benchmark::DoNotOptimize(table);
-        benchmark::DoNotOptimize(text);
+        auto result = calc::Compute(shape, kInputs[shape - 1], ".");
+        benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(WholeTable)->DenseRange(1, 11)->Unit(benchmark::kNanosecond);
+BENCHMARK(WholeTable)->DenseRange(1, calc::kShapeCount)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

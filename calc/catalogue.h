@@ -39,6 +39,10 @@ struct Tank {
 
 using TankArray = std::array<Tank, kShapeCount>;
 
+// The tank data file holds the five texts of every record, record 0 first.
+inline constexpr int kTankFields = 5;
+inline constexpr int kTankDataLines = kShapeCount * kTankFields;
+
 // Module-level state, alive from program load to exit: the saved texts of every
 // shape (record n - 1 for shape n) and the selected shape (0: none).
 inline TankArray Tanks;

@@ -229,7 +229,11 @@ void Fill(const Inputs& in, Single fullHeight, SetPointTable& table) {
     const Formula f(in);
     table.volume = f.V.value();
     for (int i = 1; i <= kSteps; ++i) {
-        table.percent[i - 1] = f.Percent(StepLevel(i, fullHeight)).value();
+        // The level is kept as the formula took it, so a table never shows a level
+        // other than the one its percentage belongs to.
+        const Single h = StepLevel(i, fullHeight);
+        table.level[i - 1] = h.value();
+        table.percent[i - 1] = f.Percent(h).value();
     }
 }
 
@@ -243,6 +247,7 @@ Single FullHeight(int shape, const Inputs& in) {
 
 void EvaluateShape(int shape, const Inputs& in, SetPointTable& table) {
     const Single hfull = FullHeight(shape, in);
+    table.fullHeight = hfull.value();
     switch (shape) {
         case 1:
             return Fill<RectangularTank>(in, hfull, table);

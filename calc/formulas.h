@@ -36,8 +36,9 @@ CapAndSegment HemisphericalEndsFilled(Single L, Single D, Single R, Single V, Si
 // The full level height of shape n: one input, or the sum of two rounded to single.
 Single FullHeight(int shape, const Inputs& in);
 
-// Computes V and the twenty percentages of shape 1 to 11 into the table. Faults are
-// not reported here: they set the flag that the caller's FaultScope reads.
+// Computes Hfull, V, and the level and percentage of the twenty steps of shape 1 to 11
+// into the table. Faults are not reported here: they set the flag that the caller's
+// FaultScope reads.
 void EvaluateShape(int shape, const Inputs& in, SetPointTable& table);
 
 }  // namespace calc

@@ -29,6 +29,8 @@ Dimensions ConvertDimensions(const std::array<std::string_view, 4>& texts,
 
 struct SetPointTable {
     float volume = 0.0f;                  // V, single precision
+    float fullHeight = 0.0f;              // Hfull, the level range the steps divide
+    std::array<float, kSteps> level{};    // the level h of step 1 to 20, as the formulas took it
     std::array<float, kSteps> percent{};  // p of step 1 to 20
 };
 

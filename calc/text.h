@@ -15,6 +15,9 @@ namespace calc {
 // space character counts as a space. The value is the text's value rounded to
 // extended precision. Any other text throws Error("'<text>' is not a valid
 // floating point value"). A value beyond the extended range comes back as infinity.
+// Texts of any length, digits and exponent alike, are read in one pass; the time is
+// proportional to the text and, but for the error text that quotes it, the memory
+// does not grow with it.
 long double TextToExtended(std::string_view text, std::string_view decimalSeparator);
 
 // Formats a value with one of the patterns "00", "0.00", "000.00", "000.00%":
@@ -22,9 +25,18 @@ long double TextToExtended(std::string_view text, std::string_view decimalSepara
 // decimals as zeros after it, halves rounded away from zero (decided on the first
 // 18 significant digits), no "-" on a value that rounds to zero, a trailing "%" kept
 // as a literal. From 1e18 on the general format is used instead: up to 15
-// significant digits, trailing zeros dropped, exponent written "E18".
+// significant digits, trailing zeros dropped, exponent written "E18"; there too the
+// first 18 significant digits decide, halves rounded away from zero.
 std::string FormatNumber(long double value, std::string_view pattern,
                          std::string_view decimalSeparator);
+
+// The shortest text that reads back (strtof / strtod, from_chars) to exactly this
+// stored value: "2.857143", "100", "1e+20", "-0", with the given decimal separator in
+// place of the point. AppendShortest adds it to `out`.
+std::string ShortestText(float value, std::string_view decimalSeparator = ".");
+std::string ShortestText(double value, std::string_view decimalSeparator = ".");
+void AppendShortest(std::string& out, float value, std::string_view decimalSeparator = ".");
+void AppendShortest(std::string& out, double value, std::string_view decimalSeparator = ".");
 
 // Integer text: leading spaces, then either an optional sign and decimal digits, or
 // "$", "x" or "0x" and hexadecimal digits (either case), as a signed 32-bit value

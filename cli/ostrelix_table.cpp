@@ -12,29 +12,30 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.h"
 #include "base/error.h"
-#include "calc/setpoints.h"
+#include "calc/catalogue.h"
+#include "calc/computation.h"
+#include "calc/text.h"
 
 namespace {
 
 constexpr int kUsageExit = 64;
 
-const char kUsage[] =
+// "SHAPE is 1 to 11", from the catalogue.
+const std::string kShapeRange = "1 to " + std::to_string(calc::kShapeCount);
+
+const std::string kUsage =
     "usage: ostrelix-table SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       ostrelix-table --batch < cases   (SHAPE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 per "
     "line)\n"
-    "SHAPE is 1 to 11.\n";
+    "SHAPE is " +
+    kShapeRange + ".\n";
 
 // The stored single-precision value in the shortest decimal form that reads back
 // to the same float.
-std::string Shortest(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Shortest(float v) { return calc::ShortestText(v); }
 
-// A shape number: decimal digits only, 1 to 11.
+// A shape number: decimal digits only, 1 to kShapeCount.
 std::optional<int> ParseShape(std::string_view text) {
     int n = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -49,19 +50,14 @@ enum class Kind { Ok, Fault, Error };
 struct Result {
     Kind kind;
     std::string message;  // the error text for Kind::Error
-    std::string volumeText;
-    calc::SetPointTable table;
+    calc::TableResult table;
 };
 
 Result Compute(int shape, const std::array<std::string_view, 4>& texts, std::string_view sep) {
-    try {
-        const calc::Dimensions dims = calc::ConvertDimensions(texts, sep);
-        const auto table = calc::ComputeTable(shape, dims);
-        if (!table) return {Kind::Fault, "Invalid Setting", {}, {}};
-        return {Kind::Ok, {}, calc::VolumeText(shape, table->volume, sep), *table};
-    } catch (const ostrelix::Error& e) {
-        return {Kind::Error, e.text(), {}, {}};
-    }
+    calc::Computation c = calc::Compute(shape, texts, sep);
+    if (auto* table = std::get_if<calc::TableResult>(&c)) return {Kind::Ok, {}, std::move(*table)};
+    if (std::holds_alternative<calc::Fault>(c)) return {Kind::Fault, "Invalid Setting", {}};
+    return {Kind::Error, std::get<calc::ConversionError>(c).text, {}};
 }
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
@@ -89,14 +85,16 @@ int RunBatch(std::string_view sep) {
         }
         const auto shape = ParseShape(fields[0]);
         if (!shape) {
-            std::cout << "ERROR\tshape must be 1 to 11\n";
+            std::cout << "ERROR\tshape must be " << kShapeRange << '\n';
             continue;
         }
         const Result r = Compute(*shape, {fields[1], fields[2], fields[3], fields[4]}, sep);
         switch (r.kind) {
             case Kind::Ok:
-                std::cout << "OK\t" << r.volumeText << '\t' << Shortest(r.table.volume);
-                for (float p : r.table.percent) std::cout << '\t' << Shortest(p);
+                std::cout << "OK\t" << r.table.volumeText << '\t' << Shortest(r.table.volume);
+                for (int i = 1; i <= calc::kSteps; ++i) {
+                    std::cout << '\t' << Shortest(r.table.percent[i]);
+                }
                 std::cout << '\n';
                 break;
             case Kind::Fault:
@@ -130,10 +128,9 @@ int main(int argc, char** argv) {
         std::cerr << r.message << '\n';
         return r.kind == Kind::Fault ? 2 : 1;
     }
-    std::cout << r.volumeText << '\t' << Shortest(r.table.volume) << '\n';
-    std::cout << calc::StepLabel(0) << "\t0\n";
-    for (int i = 1; i <= calc::kSteps; ++i) {
-        std::cout << calc::StepLabel(i) << '\t' << Shortest(r.table.percent[i - 1]) << '\n';
+    std::cout << r.table.volumeText << '\t' << Shortest(r.table.volume) << '\n';
+    for (int i = 0; i <= calc::kSteps; ++i) {
+        std::cout << calc::StepLabel(i) << '\t' << Shortest(r.table.percent[i]) << '\n';
     }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/error.h"
+
 namespace fuzz {
 
 [[noreturn]] inline void Fail(const char* what, std::string_view detail) {
@@ -33,19 +35,45 @@ inline void ExpectNotAnInteger(std::string_view message, std::string_view text) 
     }
 }
 
-// One of the texts the state files and the computation may fail with.
-inline void ExpectKnownError(std::string_view m) {
+// An error of the state files or the computation: its text must be the one its kind
+// stands for.
+inline void ExpectKnownError(ostrelix::ErrorKind kind, std::string_view m) {
     auto starts = [&](std::string_view p) { return m.substr(0, p.size()) == p; };
     auto ends = [&](std::string_view s) {
         return m.size() >= s.size() && m.substr(m.size() - s.size()) == s;
     };
-    if (starts("Cannot open file ") || starts("Cannot create file ") || m == "Stream write error" ||
-        m == "Floating point overflow" || (starts("List index out of bounds (") && ends(")")) ||
-        (starts("'") && (ends("' is not a valid integer value") ||
-                         ends("' is not a valid floating point value")))) {
-        return;
+    bool known = false;
+    switch (kind) {
+        case ostrelix::ErrorKind::CannotOpen:
+            known = starts("Cannot open file ");
+            break;
+        case ostrelix::ErrorKind::CannotCreate:
+            known = starts("Cannot create file ");
+            break;
+        case ostrelix::ErrorKind::StreamWrite:
+            known = m == "Stream write error";
+            break;
+        case ostrelix::ErrorKind::Overflow:
+            known = m == "Floating point overflow";
+            break;
+        case ostrelix::ErrorKind::ListIndex:
+            known = starts("List index out of bounds (") && ends(")");
+            break;
+        case ostrelix::ErrorKind::NotAnInteger:
+            known = starts("'") && ends("' is not a valid integer value");
+            break;
+        case ostrelix::ErrorKind::NotANumber:
+            known = starts("'") && ends("' is not a valid floating point value");
+            break;
+        case ostrelix::ErrorKind::OutOfMemory:
+            known = m == "Out of memory";
+            break;
+        default:
+            break;
     }
-    Fail("unexpected error text", m);
+    if (!known) Fail("unexpected error text for its kind", m);
 }
+
+inline void ExpectKnownError(const ostrelix::Error& e) { ExpectKnownError(e.kind(), e.text()); }
 
 }  // namespace fuzz

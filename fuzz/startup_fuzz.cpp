@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.h"
 #include "base/error.h"
-#include "calc/setpoints.h"
+#include "calc/catalogue.h"
+#include "calc/computation.h"
 #include "fuzz_dir.h"
 #include "fuzz_support.h"
 #include "store/statefiles.h"
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         store::LoadTankData(buffer, tanks);
     } catch (const ostrelix::Error& e) {
-        fuzz::ExpectKnownError(e.text());
+        fuzz::ExpectKnownError(e);
     }
     try {
         store::ReadLanguageFlag(buffer, chinese);
@@ -57,25 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         names.LoadFromFile(files[chinese ? 3 : 2]);
         store::ReadLastShape(buffer, shape);
     } catch (const ostrelix::Error& e) {
-        fuzz::ExpectKnownError(e.text());
+        fuzz::ExpectKnownError(e);
     }
     for (int n = 1; n <= calc::kShapeCount; ++n) {
         const calc::Tank& t = tanks[n - 1];
-        try {
-            const auto dims =
-                calc::ConvertDimensions({t.Input1, t.Input2, t.Input3, t.Input4}, ".");
-            if (const auto table = calc::ComputeTable(n, dims)) {
-                (void)calc::VolumeText(n, table->volume, ".");
-            }
-        } catch (const ostrelix::Error& e) {
-            fuzz::ExpectKnownError(e.text());
+        const calc::Computation c = calc::Compute(n, {t.Input1, t.Input2, t.Input3, t.Input4}, ".");
+        if (const auto* error = std::get_if<calc::ConversionError>(&c)) {
+            fuzz::ExpectKnownError(error->kind, error->text);
         }
     }
     try {
         store::SaveTankData(buffer, tanks);
         store::WriteLastShape(buffer, shape);
     } catch (const ostrelix::Error& e) {
-        fuzz::ExpectKnownError(e.text());
+        fuzz::ExpectKnownError(e);
     }
     return 0;
 }

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "base/error.h"
+#include "calc/catalogue.h"
+#include "calc/computation.h"
 #include "calc/ext.h"
-#include "calc/setpoints.h"
 #include "calc/text.h"
 #include "fuzz_support.h"
 
@@ -67,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view sep = kSeparators[data[0] % 4];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::optional<std::string> canonical = Canonical(text, sep);
+    std::optional<long double> value;
     try {
         const long double v = calc::TextToExtended(text, sep);
         if (!canonical) fuzz::Fail("accepted a text that is no number", text);
@@ -74,26 +76,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
         const long double expected = strtold_l(canonical->c_str(), nullptr, cLocale);
         if (!SameExtended(v, expected)) fuzz::Fail("value differs from strtold for", text);
-        (void)calc::RoundToSingle(v);
+        value = v;
     } catch (const ostrelix::Error& e) {
         if (canonical) fuzz::Fail("refused a number", text);
         fuzz::ExpectNotAFloat(e.text(), text);
     }
-    // The same text in all four boxes goes through the engine for every shape.
-    try {
-        const calc::Dimensions dims = calc::ConvertDimensions({text, text, text, text}, sep);
-        for (int shape = 1; shape <= 11; ++shape) {
-            if (const auto table = calc::ComputeTable(shape, dims)) {
-                if (!std::isfinite(table->volume)) fuzz::Fail("volume not finite for", text);
-                for (const float p : table->percent) {
-                    if (!std::isfinite(p)) fuzz::Fail("percentage not finite for", text);
+    // The same text in all four boxes goes through the engine for every shape: a text
+    // that is no number fails as such, one beyond the single range as an overflow of
+    // box 1, any other gives a table of finite values or a fault.
+    const bool overflows = value && std::isinf(calc::RoundToSingle(*value));
+    for (int shape = 1; shape <= calc::kShapeCount; ++shape) {
+        const calc::Computation c = calc::Compute(shape, {text, text, text, text}, sep);
+        if (const auto* error = std::get_if<calc::ConversionError>(&c)) {
+            if (!value) {
+                if (error->kind != ostrelix::ErrorKind::NotANumber)
+                    fuzz::Fail("not a number", text);
+                fuzz::ExpectNotAFloat(error->text, text);
+            } else if (!overflows || error->kind != ostrelix::ErrorKind::Overflow ||
+                       error->text != "Floating point overflow") {
+                fuzz::Fail("unexpected conversion error", error->text);
+            }
+            break;  // the same for every shape
+        }
+        if (!value || overflows) fuzz::Fail("computed a text that does not convert", text);
+        if (const auto* table = std::get_if<calc::TableResult>(&c)) {
+            if (!std::isfinite(table->volume)) fuzz::Fail("volume not finite for", text);
+            for (int i = 0; i < calc::kPoints; ++i) {
+                if (!std::isfinite(table->percent[i]) || !std::isfinite(table->level[i])) {
+                    fuzz::Fail("point not finite for", text);
                 }
-                (void)calc::VolumeText(shape, table->volume, sep);
             }
         }
-    } catch (const ostrelix::Error& e) {
-        const std::string_view m = e.text();
-        if (m != "Floating point overflow") fuzz::ExpectNotAFloat(m, text);
     }
     return 0;
 }

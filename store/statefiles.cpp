@@ -51,7 +51,8 @@ constexpr std::string calc::Tank::*kFields[] = {
 };
 
 constexpr int kFieldsPerTank = static_cast<int>(std::size(kFields));
-constexpr int kTankDataLines = calc::kShapeCount * kFieldsPerTank;
+static_assert(kFieldsPerTank == calc::kTankFields);
+using calc::kTankDataLines;
 
 constexpr int kFlagLine = 0;
 constexpr int kShapeLine = 1;

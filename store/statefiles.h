@@ -37,7 +37,7 @@ class LineBuffer {
 std::string TankDataPath();
 std::string SettingsPath();
 
-// The saved texts of all shapes: 55 lines, five per shape.
+// The saved texts of all shapes: calc::kTankDataLines lines, five per shape.
 void LoadTankData(LineBuffer& buffer, calc::TankArray& tanks);
 void SaveTankData(LineBuffer& buffer, const calc::TankArray& tanks);
 

@@ -240,7 +240,8 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
     }
     report.volumeCaption = Q(texts.volume);
     report.volume = Q(tableout::NumberText(table.volume, decimalSeparator));
-    for (int c = 0; c < 5; ++c) report.columns[c] = Q(texts.columns[c]);
+    const tableout::Header columns = ColumnHeader(chinese);
+    for (std::size_t c = 0; c < columns.size(); ++c) report.columns[c] = Q(columns[c]);
 
     ChartContent& chart = report.chart;
     chart.title = {QStringLiteral("Kestrom"),
@@ -262,6 +263,20 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
         Q(texts.produced)
             .arg(QString::fromUtf8(kApplicationTitle), ProgramVersion(), DateText(producedOn));
     return report;
+}
+
+tableout::Header ColumnHeader(bool chinese) {
+    if (!chinese) return tableout::EnglishHeader();
+    tableout::Header header;
+    for (std::size_t c = 0; c < header.size(); ++c) header[c] = kChineseColumns[c];
+    return header;
+}
+
+tableout::Header ColumnHeader(bool chinese) {
+    if (!chinese) return tableout::EnglishHeader();
+    tableout::Header header;
+    for (std::size_t c = 0; c < header.size(); ++c) header[c] = kChineseColumns[c];
+    return header;
 }
 
 QString ProgramVersion() { return QStringLiteral(OSTRELIX_VERSION); }

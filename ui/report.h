@@ -47,6 +47,9 @@ struct Report {
 Report MakeReport(const tableout::Table& table, const ReportHeader& header, QImage picture,
                   bool chinese, std::string_view decimalSeparator, const QDate& producedOn);
 
+// The table's column names in the interface's language.
+tableout::Header ColumnHeader(bool chinese);
+
 // The program's version, as the build names it ("2.0.0").
 QString ProgramVersion();
 

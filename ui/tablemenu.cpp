@@ -36,12 +36,7 @@ ostrelix::Error CannotCreate(const QString& path) {
 
 const TableTexts& Texts() { return TableTextsFor(store::ChineseMode); }
 
-tableout::Header ColumnNames() {
-    const TableTexts& texts = Texts();
-    tableout::Header header;
-    for (std::size_t c = 0; c < header.size(); ++c) header[c] = texts.columns[c];
-    return header;
-}
+tableout::Header ColumnNames() { return ColumnHeader(store::ChineseMode); }
 
 // The shape's picture, read as the window reads it.
 QImage LoadPicture(int shape) {

@@ -27,7 +27,6 @@ struct TableTexts {
     const char* dimensions;
     const char* volume;
     const char* produced;  // the foot: program, version, date
-    std::array<const char*, 5> columns;
 };
 
 inline constexpr TableTexts kEnglishTableTexts{"&Table",

@@ -124,6 +124,25 @@ QPixmap LoadPicture(const std::string& path) {
     return QPixmap::fromImage(image);
 }
 
+// The table the chart now shows, kept for the Table menu: point 0 and the twenty steps
+// at the levels their percentages were computed at.
+calc::TableResult KeptTable(int shape, const std::array<std::string, 4>& texts,
+                            const calc::Dimensions& dimensions, const calc::SetPointTable& table,
+                            std::string volumeText) {
+    calc::TableResult kept;
+    kept.shape = shape;
+    kept.texts = texts;
+    kept.dimensions = dimensions;
+    kept.volume = table.volume;
+    kept.fullHeight = table.fullHeight;
+    for (int i = 1; i <= calc::kSteps; ++i) {
+        kept.level[i] = table.level[i - 1];
+        kept.percent[i] = table.percent[i - 1];
+    }
+    kept.volumeText = std::move(volumeText);
+    return kept;
+}
+
 }  // namespace
 
 TForm1::TForm1(MessageBoxes& boxes, ChartPrinter& printer, QWidget* parent)
@@ -385,10 +404,7 @@ void TForm1::ComputeSetPoints() {
             SetCaption(Label5, Q(calc::VolumeText(shape, table->volume, decimalSeparator_)));
             calc::Tanks[shape - 1] = {texts[0], texts[1], texts[2], texts[3],
                                       Bytes(Label5->text())};
-            // The same texts give the same table: the one the chart now shows.
-            auto kept =
-                calc::Compute(shape, {texts[0], texts[1], texts[2], texts[3]}, decimalSeparator_);
-            if (auto* result = std::get_if<calc::TableResult>(&kept)) KeepTable(std::move(*result));
+            KeepTable(KeptTable(shape, texts, dimensions, *table, Bytes(Label5->text())));
         } else if (!recomputingSavedTexts_) {
             // Tell the user, then put the shape's saved texts back and compute them.
             ShowInvalidSetting();

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.h"
 #include "base/error.h"
+#include "calc/catalogue.h"
+#include "calc/computation.h"
 #include "calc/formulas.h"
 #include "calc/setpoints.h"
 #include "error_text.h"
@@ -20,17 +21,23 @@ namespace {
 using calc::Single;
 using Texts = std::array<const char*, 4>;
 
-std::optional<calc::SetPointTable> Compute(int shape, const Texts& t) {
-    return calc::ComputeTable(shape, calc::ConvertDimensions({t[0], t[1], t[2], t[3]}, "."));
+// The table of the texts, or nothing where the shape's arithmetic faults.
+std::optional<calc::TableResult> Compute(int shape, const Texts& t) {
+    calc::Computation c = calc::Compute(shape, {t[0], t[1], t[2], t[3]}, ".");
+    if (auto* error = std::get_if<calc::ConversionError>(&c)) {
+        ADD_FAILURE() << "shape " << shape << ": " << error->text;
+    }
+    if (auto* table = std::get_if<calc::TableResult>(&c)) return std::move(*table);
+    return std::nullopt;
 }
 
-calc::SetPointTable Table(int shape, const Texts& t) {
-    const auto table = Compute(shape, t);
+calc::TableResult Table(int shape, const Texts& t) {
+    auto table = Compute(shape, t);
     EXPECT_TRUE(table.has_value()) << "shape " << shape << " faulted";
-    return table.value_or(calc::SetPointTable{});
+    return table.value_or(calc::TableResult{});
 }
 
-float Step(const calc::SetPointTable& t, int i) { return t.percent[i - 1]; }
+float Step(const calc::TableResult& t, int i) { return t.percent[i]; }
 
 // One checked value of a table. tolerance 0: the exact float. Otherwise the value as
 // printed with few digits, and the float pinned beside it.
@@ -148,13 +155,88 @@ TEST(SetPointTable, WorkedExamplesAreBitExact) {
         SCOPED_TRACE("shape " + std::to_string(ex.shape) + " " + ex.texts[0] + " " + ex.texts[1] +
                      " " + ex.texts[2]);
         const auto t = Table(ex.shape, ex.texts);
-        EXPECT_EQ(calc::VolumeText(ex.shape, t.volume, "."), ex.volumeText);
+        EXPECT_EQ(t.volumeText, ex.volumeText);
         for (const auto& p : ex.points) {
             const float got = p.step == 0 ? t.volume : Step(t, p.step);
             EXPECT_EQ(got, p.exact) << "step " << p.step;
             if (p.tolerance > 0) EXPECT_NEAR(got, p.printed, p.tolerance) << "step " << p.step;
         }
     }
+}
+
+TEST(Computation, LevelsAreTheStoredStepLevels) {
+    // Hfull per shape: one box, or the sum of two rounded to single.
+    const struct {
+        int shape;
+        Texts texts;
+        float fullHeight;
+    } rows[] = {
+        {1, {"2.5", "1.2", "3", "9"}, 3.0f}, {2, {"3", "4", "7", "9"}, 4.0f},
+        {3, {"2", "1.5", "3", "1"}, 4.0f},   {4, {"2", "1.5", "3", "1.5"}, 4.5f},
+        {5, {"3", "5", "1.5", "9"}, 6.5f},   {6, {"3", "4", "1", "9"}, 4.0f},
+        {7, {"3", "5", "1", "9"}, 6.0f},     {8, {"4", "9", "9", "9"}, 4.0f},
+        {9, {"10", "2", "9", "9"}, 2.0f},    {10, {"10", "2", "3", "9"}, 3.0f},
+        {11, {"10", "2", "9", "9"}, 2.0f},   {3, {"1", "1", "0.1", "0.2"}, 0.1f + 0.2f},
+        {5, {"1", "1e-8", "1", "0"}, 1.0f},  // the sum rounded to single is 1
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("shape " + std::to_string(r.shape));
+        const calc::TableResult t = Table(r.shape, r.texts);
+        EXPECT_EQ(t.shape, r.shape);
+        EXPECT_EQ(t.fullHeight, r.fullHeight);
+        EXPECT_EQ(t.level[0], 0.0f);
+        EXPECT_EQ(t.percent[0], 0.0f);
+        EXPECT_EQ(t.level[10], r.fullHeight / 2);
+        EXPECT_EQ(t.level[20], r.fullHeight);
+        for (int i = 1; i <= calc::kSteps; ++i) {
+            // Within a unit of single precision of i x Hfull / 20, rising.
+            const double exact = static_cast<double>(r.fullHeight) * i / 20;
+            EXPECT_NEAR(t.level[i], exact, exact * 0x1p-23) << i;
+            EXPECT_GT(t.level[i], t.level[i - 1]) << i;
+        }
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(t.texts[k], r.texts[k]);
+    }
+    // 0.05 is the double, kept at extended precision: step 17 of H = 0.3 lies at
+    // 0.25500003, not at the float nearest 0.255, and its percentage belongs to it.
+    const calc::TableResult t = Table(1, {"1", "1", "0.3", "0"});
+    EXPECT_EQ(t.level[17], 0.25500003f);
+    EXPECT_NE(t.level[17], 0.255f);
+    EXPECT_EQ(t.percent[17], 85.00001f);
+}
+
+TEST(Computation, ConversionErrorsAndFaultsAreKeptApart) {
+    using ostrelix::ErrorKind;
+    const struct {
+        int shape;
+        Texts texts;
+        ErrorKind kind;
+        const char* text;
+    } errors[] = {
+        {1,
+         {"3 m", "1", "1", "0"},
+         ErrorKind::NotANumber,
+         "'3 m' is not a valid floating point value"},
+        {8, {"4", "0", "0", ""}, ErrorKind::NotANumber, "'' is not a valid floating point value"},
+        {1, {"1e39", "1", "1", "0"}, ErrorKind::Overflow, "Floating point overflow"},
+        {9, {"10", "-1e39", "x", "0"}, ErrorKind::Overflow, "Floating point overflow"},
+    };
+    for (const auto& e : errors) {
+        const calc::Computation c =
+            calc::Compute(e.shape, {e.texts[0], e.texts[1], e.texts[2], e.texts[3]}, ".");
+        const auto* error = std::get_if<calc::ConversionError>(&c);
+        ASSERT_NE(error, nullptr) << e.text;
+        EXPECT_EQ(error->kind, e.kind) << e.text;
+        EXPECT_EQ(error->text, e.text);
+    }
+    // The last box's overflow and a zero divisor are faults of the shape's arithmetic.
+    for (const Texts& texts : {Texts{"1", "1", "1", "1e39"}, Texts{"1", "1", "0", "0"}}) {
+        const calc::Computation c = calc::Compute(1, {texts[0], texts[1], texts[2], texts[3]}, ".");
+        EXPECT_TRUE(std::holds_alternative<calc::Fault>(c)) << texts[3];
+    }
+    // The volume text takes the separator it is given.
+    const calc::Computation comma = calc::Compute(3, {"2", "1,5", "3", "1"}, ",");
+    ASSERT_TRUE(std::holds_alternative<calc::TableResult>(comma));
+    EXPECT_EQ(std::get<calc::TableResult>(comma).volumeText, "Volume=010,50");
 }
 
 TEST(SetPointTable, IntermediatesOfTheLyingCylinders) {
@@ -215,7 +297,7 @@ TEST(SetPointTable, LevelsOfStepTenAndTwentyAreExact) {
 TEST(SetPointTable, CurvesThatDependOnTheHeightOnly) {
     // Shapes 1 and 2: 5 x i up to one unit in the last place; 100 at step 20.
     // Shape 8: exactly 50 at its radius. Shape 10: the same curve for every height.
-    const calc::SetPointTable ten = Table(10, {"10", "2", "3", "0"});
+    const calc::TableResult ten = Table(10, {"10", "2", "3", "0"});
     for (const char* h : {"0.1", "0.3", "1", "2.5", "7.3", "9.9", "1234.5", "1e-30", "3e30"}) {
         SCOPED_TRACE(h);
         for (const auto& [shape, texts] :

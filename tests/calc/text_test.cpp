@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 #include "calc/ext.h"
+#include "calc/setpoints.h"
 #include "calc/text.h"
 #include "error_text.h"
 
@@ -98,6 +104,167 @@ TEST(TextToNumber, HugeTextsEndInANumberOrTheError) {
     EXPECT_EQ(ToSingle("1e" + std::string(5000, '0')), 1.0f);
 }
 
+TEST(TextToNumber, ExponentsOfAnyLengthCountFromTheFirstSignificantDigit) {
+    const std::string zeros99999(99999, '0');
+    const std::string zeros100010(100010, '0');
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const struct {
+        std::string text;
+        long double value;
+    } cases[] = {
+        // 5 x 10^900000 and 5 x 10^899989: far beyond the range.
+        {"." + zeros99999 + "5e1000000", inf},
+        {"." + zeros100010 + "5e1000000", inf},
+        {"-." + zeros99999 + "5e1000000", -inf},
+        // The zeros and the exponent cancel.
+        {"." + zeros99999 + "5e100000", 5.0L},
+        {"0." + zeros99999 + "1e+100000", 1.0L},
+        {"1" + zeros99999 + "e-99999", 1.0L},
+        {"125" + zeros99999 + "e-100000", 12.5L},
+        // Exponents longer than any counter: their value saturates, their sign counts.
+        {"1e" + zeros100010 + "5", 1e5L},
+        {"1e-" + zeros100010 + "1", 0.1L},
+        {"5e" + std::string(40, '9'), inf},
+        {"5e-" + std::string(40, '9'), 0.0L},
+        {"0e" + std::string(40, '9'), 0.0L},
+        {"1" + zeros99999 + "e-" + std::string(40, '9'), 0.0L},
+        {"0." + zeros99999 + "1e" + std::string(40, '9'), inf},
+        // Near the ends of the range.
+        {"1e4932", 1e4932L},
+        {"1e4933", inf},
+        {"0.1e4933", 1e4932L},
+        {"1e-4950", 1e-4950L},
+        {"1e-4952", 0.0L},
+    };
+    for (const auto& c : cases) {
+        const long double v = calc::TextToExtended(c.text, ".");
+        EXPECT_EQ(v, c.value) << c.text.substr(0, 40) << "... (" << c.text.size() << " bytes)";
+    }
+    EXPECT_TRUE(std::signbit(calc::TextToExtended("-5e-" + std::string(40, '9'), ".")));
+    EXPECT_TRUE(std::signbit(calc::TextToExtended("-0e" + std::string(40, '9'), ".")));
+}
+
+TEST(TextToNumber, HugeValuesOfBoxesOneToThreeOverflow) {
+    // 5 x 10^900000 in box 1 overflows when box 2 is converted; in box 4 it is a fault of
+    // the shape's arithmetic.
+    const std::string huge = "." + std::string(99999, '0') + "5e1000000";
+    EXPECT_EQ(testutil::ErrorText([&] {
+                  calc::ConvertDimensions({huge, "1", "1", "0"}, ".");
+              }),
+              "Floating point overflow");
+    EXPECT_TRUE(calc::ConvertDimensions({"1", "1", "1", huge}, ".").overflowPending);
+    const std::string tiny = "." + std::string(100010, '0') + "5e-1000000";
+    EXPECT_EQ(calc::ConvertDimensions({tiny, "1", "1", "0"}, ".").value[0], 0.0f);
+}
+
+// Decimal digits of a whole number, multiplied in place by small factors.
+class Decimal {
+  public:
+    explicit Decimal(std::uint64_t v) {
+        do {
+            limbs_.push_back(static_cast<std::uint32_t>(v % kBase));
+            v /= kBase;
+        } while (v != 0);
+    }
+    void Multiply(std::uint32_t factor, int times) {
+        for (int t = 0; t < times; ++t) {
+            std::uint64_t carry = 0;
+            for (std::uint32_t& limb : limbs_) {
+                const std::uint64_t x = std::uint64_t{limb} * factor + carry;
+                limb = static_cast<std::uint32_t>(x % kBase);
+                carry = x / kBase;
+            }
+            for (; carry != 0; carry /= kBase) {
+                limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
+            }
+        }
+    }
+    void Add(std::uint32_t v) {
+        std::uint64_t carry = v;
+        for (std::size_t k = 0; carry != 0; ++k) {
+            if (k == limbs_.size()) limbs_.push_back(0);
+            const std::uint64_t x = limbs_[k] + carry;
+            limbs_[k] = static_cast<std::uint32_t>(x % kBase);
+            carry = x / kBase;
+        }
+    }
+    std::string Text() const {
+        std::string text = std::to_string(limbs_.back());
+        char buf[16];
+        for (std::size_t k = limbs_.size() - 1; k-- > 0;) {
+            std::snprintf(buf, sizeof buf, "%09u", limbs_[k]);
+            text += buf;
+        }
+        return text;
+    }
+
+  private:
+    static constexpr std::uint64_t kBase = 1000000000;
+    std::vector<std::uint32_t> limbs_;  // least significant first
+};
+
+// "0.<digits><tail>e<exponent>" for the value digits x 10^scale.
+std::string Scaled(const std::string& digits, long scale, const std::string& tail = "") {
+    return "0." + digits + tail + "e" + std::to_string(static_cast<long>(digits.size()) + scale);
+}
+
+TEST(TextToNumber, LongTextsRoundCorrectlyAtTheMidpointsWithTheMostDigits) {
+    // Just above the smallest normal value, neighbours lie 2^-16445 apart, and the
+    // midpoint between m x 2^-16445 and (m + 1) x 2^-16445 is (2m + 1) x 5^16446 x
+    // 10^-16446: a number of 11,515 significant digits, the most any midpoint has.
+    const std::uint64_t m = 0x8000000000000002u;  // even: a tie goes down
+    const long double below = std::ldexp(static_cast<long double>(m), -16445);
+    const long double above = std::ldexp(static_cast<long double>(m + 1), -16445);
+    ASSERT_EQ(std::nextafter(below, 1.0L), above);
+    Decimal midpoint(m);
+    midpoint.Multiply(2, 1);
+    midpoint.Add(1);
+    midpoint.Multiply(1220703125, 16446 / 13);  // 5^13
+    midpoint.Multiply(5, 16446 % 13);
+    const std::string digits = midpoint.Text();
+    ASSERT_EQ(digits.size(), 11515u);
+    std::string lower = digits;
+    lower.back() = static_cast<char>(lower.back() - 1);  // the midpoint ends in 5
+    const std::string far(20000, '0');
+    EXPECT_EQ(calc::TextToExtended(Scaled(digits, -16446), "."), below) << "a tie, to even";
+    EXPECT_EQ(calc::TextToExtended(Scaled(digits, -16446, far + "1"), "."), above);
+    EXPECT_EQ(calc::TextToExtended(Scaled(lower, -16446, std::string(20000, '9')), "."), below);
+    EXPECT_EQ(calc::TextToExtended(Scaled(digits, -16446, far), "."), below);
+
+    // The edge of overflow, halfway between the largest value and 2^16384: a whole number
+    // of 4,933 digits; a tie goes up (the largest value's significand is odd).
+    Decimal edge(0xFFFFFFFFFFFFFFFFu);
+    edge.Multiply(2, 1);
+    edge.Add(1);
+    edge.Multiply(1u << 31, 16319 / 31);
+    edge.Multiply(2, 16319 % 31);
+    const std::string edgeDigits = edge.Text();
+    ASSERT_EQ(edgeDigits.size(), 4933u);
+    std::string edgeLower = edgeDigits;
+    ASSERT_NE(edgeLower.back(), '0');
+    edgeLower.back() = static_cast<char>(edgeLower.back() - 1);
+    const long double max = std::numeric_limits<long double>::max();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(calc::TextToExtended(edgeDigits, "."), inf);
+    EXPECT_EQ(calc::TextToExtended(edgeLower + "." + std::string(20000, '9'), "."), max);
+    EXPECT_EQ(calc::TextToExtended(edgeDigits + "." + far + "1", "."), inf);
+    EXPECT_EQ(calc::TextToExtended("-" + edgeLower + "." + far + "1", "."), -max);
+}
+
+TEST(TextToNumber, LongTextsOfEveryKindEndInTheirValue) {
+    // A third written to five million places is the extended value nearest a third.
+    const std::string third = "0." + std::string(5000000, '3');
+    EXPECT_EQ(calc::TextToExtended(third, "."), 1.0L / 3);
+    EXPECT_EQ(calc::TextToExtended("-" + third + "e1", "."), -10.0L / 3);
+    EXPECT_EQ(
+        calc::TextToExtended(std::string(5000000, '0') + "2.5" + std::string(5000000, '0'), "."),
+        2.5L);
+    EXPECT_EQ(calc::TextToExtended(" ." + std::string(5000000, '0') + " ", "."), 0.0L);
+    const std::string notANumber = third + "x";
+    EXPECT_EQ(testutil::ErrorText([&] { calc::TextToExtended(notANumber, "."); }),
+              "'" + notANumber + "' is not a valid floating point value");
+}
+
 struct FormatCase {
     long double value;
     const char* pattern;
@@ -144,6 +311,31 @@ TEST(FormatNumber, PatternsRoundHalvesAwayFromZero) {
     EXPECT_EQ(calc::FormatNumber(1.5e19L, "000.00", ","), "1,5E19");
 }
 
+TEST(FormatNumber, GeneralFormatDecidesOnTheFirstEighteenDigits) {
+    // The float 137006238471865499648 has the 18 digits 137006238471865500: its 15-digit
+    // text rounds that half away from zero, though the exact value lies below the half.
+    const float f = 137006238471865499648.0f;
+    ASSERT_EQ(static_cast<long double>(f), 137006238471865499648.0L);
+    const FormatCase cases[] = {
+        {f, "000.00", "1.37006238471866E20"},
+        {-f, "0.00", "-1.37006238471866E20"},
+        {f, "000.00%", "1.37006238471866E20"},
+        // 18 digits 123456789012345449: below the half, down.
+        {123456789012345449000.0L, "000.00", "1.23456789012345E20"},
+        // 18 digits 999999999999999500 (the value itself ends ...499990): up, carried into
+        // a new first digit.
+        {999999999999999499990.0L, "000.00", "1E21"},
+        {-999999999999999499990.0L, "00", "-1E21"},
+        // Up to the next digit but one: trailing zeros of the rounded digits go.
+        {1.2999999999999995e25L, "000.00", "1.3E25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calc::FormatNumber(c.value, c.pattern, "."), c.expected)
+            << static_cast<double>(c.value) << " " << c.pattern;
+    }
+    EXPECT_EQ(calc::FormatNumber(f, "000.00", ","), "1,37006238471866E20");
+}
+
 TEST(FormatNumber, AnyValueEndsInAText) {
     EXPECT_EQ(calc::FormatNumber(std::numeric_limits<long double>::infinity(), "0.00", "."), "INF");
     EXPECT_EQ(calc::FormatNumber(-std::numeric_limits<long double>::infinity(), "0.00", "."),
@@ -153,6 +345,88 @@ TEST(FormatNumber, AnyValueEndsInAText) {
               "000.00");
     EXPECT_EQ(calc::FormatNumber(std::numeric_limits<long double>::max(), "00", "."),
               "1.18973149535723E4932");
+}
+
+// Significant digits of a number text: the digits before any exponent, without the
+// zeros that lead or trail.
+int SignificantDigits(std::string_view text) {
+    std::string digits;
+    for (const char c : text.substr(0, text.find('e'))) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 1;
+    return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
+
+// A stored value's shortest text reads back to the very value, and no text of fewer
+// significant digits does (those are found by a second method: printf's %.*g read
+// back with strtof / strtod). A whole number may be written out in full where that
+// takes no more characters than its shortest exponent form.
+template <class T>
+void ExpectShortest(T value) {
+    const std::string text = calc::ShortestText(value);
+    const auto read = [](const char* t) {
+        if constexpr (std::is_same_v<T, float>) {
+            return std::strtof(t, nullptr);
+        } else {
+            return std::strtod(t, nullptr);
+        }
+    };
+    ASSERT_EQ(std::memcmp(&value, &static_cast<const T&>(read(text.c_str())), sizeof(T)), 0)
+        << text;
+    int fewest = 1;
+    char buf[64];
+    for (;; ++fewest) {
+        std::snprintf(buf, sizeof buf, "%.*g", fewest, static_cast<double>(value));
+        if (read(buf) == value) break;
+    }
+    if (text.find_first_of(".e") == std::string::npos) {
+        std::snprintf(buf, sizeof buf, "%.*e", fewest - 1, static_cast<double>(value));
+        ASSERT_LE(text.size(), std::strlen(buf)) << text << " against " << buf;
+        ASSERT_EQ(std::strtod(text.c_str(), nullptr), static_cast<double>(value)) << text;
+    } else {
+        ASSERT_EQ(SignificantDigits(text), fewest) << text << " against " << buf;
+    }
+}
+
+TEST(ShortestText, ReadsBackToTheStoredValueWithTheFewestDigits) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<std::uint32_t> bits32;
+    std::uniform_int_distribution<std::uint64_t> bits64;
+    for (int n = 0; n < 20000; ++n) {
+        const std::uint32_t b = bits32(rng);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        if (std::isfinite(f)) ExpectShortest(f);
+        const std::uint64_t b64 = bits64(rng);
+        double d;
+        std::memcpy(&d, &b64, sizeof d);
+        if (std::isfinite(d)) ExpectShortest(d);
+    }
+    for (const float f : {0.0f, -0.0f, 1.0f, 100.0f, 2.857143f, 10.400001f, 0.1f, 1e20f,
+                          std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min()}) {
+        ExpectShortest(f);
+    }
+    EXPECT_EQ(calc::ShortestText(0.0f), "0");
+    EXPECT_EQ(calc::ShortestText(-0.0f), "-0");
+    EXPECT_EQ(calc::ShortestText(100.0f), "100");
+    EXPECT_EQ(calc::ShortestText(20.000002f), "20.000002");
+    EXPECT_EQ(calc::ShortestText(1e20f), "1e+20");
+    EXPECT_EQ(calc::ShortestText(0.1), "0.1");
+}
+
+TEST(ShortestText, TakesTheDecimalSeparator) {
+    EXPECT_EQ(calc::ShortestText(2.5f, ","), "2,5");
+    EXPECT_EQ(calc::ShortestText(-2.5e-20f, ","), "-2,5e-20");
+    EXPECT_EQ(calc::ShortestText(12.0f, ","), "12");
+    EXPECT_EQ(calc::ShortestText(0.125, "\xc2\xb7"),
+              "0\xc2\xb7"
+              "125");
+    std::string out = "LP[01]=\t";
+    calc::AppendShortest(out, 2.857143f, ",");
+    EXPECT_EQ(out, "LP[01]=\t2,857143");
 }
 
 TEST(IntegerText, SignedDecimalAndHexadecimal) {

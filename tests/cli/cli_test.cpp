@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "calc/catalogue.h"
+
 namespace {
 
 struct Outcome {
@@ -76,12 +78,28 @@ TEST(Companion, ErrorsFaultsAndUsage) {
         EXPECT_EQ(r.err, c.err) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
     }
-    for (const char* args : {"", "1 1 1 1", "1 1 1 1 1 1", "0 1 1 1 1", "12 1 1 1 1", "x 1 1 1 1",
-                             "' 1' 1 1 1 1", "--batch x"}) {
+    const std::string beyond = std::to_string(calc::kShapeCount + 1) + " 1 1 1 1";
+    for (const std::string args : {"", "1 1 1 1", "1 1 1 1 1 1", "0 1 1 1 1", beyond.c_str(),
+                                   "x 1 1 1 1", "' 1' 1 1 1 1", "--batch x"}) {
         const Outcome r = Table(args);
         EXPECT_EQ(r.exitCode, 64) << args;
         EXPECT_EQ(r.err.rfind("usage: ostrelix-table", 0), 0u) << args;
+        EXPECT_NE(r.err.find("SHAPE is 1 to " + std::to_string(calc::kShapeCount) + ".\n"),
+                  std::string::npos);
     }
+}
+
+TEST(Companion, LongNumberTextsKeepTheirExponent) {
+    // 5 x 10^900000 in box 1: the overflow of box 1 to 3, exit 1.
+    const std::string huge = "." + std::string(99999, '0') + "5e1000000";
+    const Outcome r = Table("1 " + huge + " 1 1 0");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Floating point overflow\n");
+    EXPECT_EQ(r.out, "");
+    const Outcome batch =
+        Table("--batch", "1\t" + huge + "\t1\t1\t0\n" + "1\t1\t1\t1\t" + huge + "\n");
+    EXPECT_EQ(batch.exitCode, 0);
+    EXPECT_EQ(batch.out, "ERROR\tFloating point overflow\nFAULT\tInvalid Setting\n");
 }
 
 TEST(Companion, BatchAnswersEveryLineAndGoesOn) {
@@ -89,12 +107,14 @@ TEST(Companion, BatchAnswersEveryLineAndGoesOn) {
                             "1\t2.5\t1.2\t3\t0\n"
                             "1\t1\t1\t0\t0\n"
                             "2\t3 m\t4\t0\t0\n"
-                            "5\t3\t5\n"
-                            "13\t1\t1\t1\t1\n"
-                            "8\t 4 \t\t\t\r\n"
-                            "8\t 4 \t0\t0\t0\r\n"
-                            "\n");
+                            "5\t3\t5\n" +
+                                std::to_string(calc::kShapeCount + 2) +
+                                "\t1\t1\t1\t1\n"
+                                "8\t 4 \t\t\t\r\n"
+                                "8\t 4 \t0\t0\t0\r\n"
+                                "\n");
     EXPECT_EQ(r.exitCode, 0);
+    const std::string shapeRange = "1 to " + std::to_string(calc::kShapeCount);
     EXPECT_EQ(
         r.out,
         "OK\tVolume=9.00\t9\t5\t10\t15\t20\t25\t30\t35\t40\t45\t50\t55\t60\t65\t70\t75\t80\t85"
@@ -102,14 +122,15 @@ TEST(Companion, BatchAnswersEveryLineAndGoesOn) {
         "FAULT\tInvalid Setting\n"
         "ERROR\t'3 m' is not a valid floating point value\n"
         "ERROR\texpected 5 fields separated by tabs, found 3\n"
-        "ERROR\tshape must be 1 to 11\n"
-        "ERROR\t'' is not a valid floating point value\n"
-        // The sphere of diameter 4: LP[04] 10.400001, LP[10] 50, LP[12] 64.8, and
-        // p(i) + p(20 - i) = 100.
-        "OK\tVolume=033.51\t33.510326\t0.725\t2.8000002\t6.0750003\t10.400001\t15.625"
-        "\t21.600002\t28.175\t35.2\t42.524998\t50\t57.475002\t64.8\t71.825\t78.4\t84.375"
-        "\t89.6\t93.925\t97.2\t99.275\t100\n"
-        "ERROR\texpected 5 fields separated by tabs, found 1\n");
+        "ERROR\tshape must be " +
+            shapeRange + "\n" +
+            "ERROR\t'' is not a valid floating point value\n"
+            // The sphere of diameter 4: LP[04] 10.400001, LP[10] 50, LP[12] 64.8, and
+            // p(i) + p(20 - i) = 100.
+            "OK\tVolume=033.51\t33.510326\t0.725\t2.8000002\t6.0750003\t10.400001\t15.625"
+            "\t21.600002\t28.175\t35.2\t42.524998\t50\t57.475002\t64.8\t71.825\t78.4\t84.375"
+            "\t89.6\t93.925\t97.2\t99.275\t100\n"
+            "ERROR\texpected 5 fields separated by tabs, found 1\n");
 }
 
 }  // namespace

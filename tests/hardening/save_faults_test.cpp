@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.h"
 #include "base/error.h"
-#include "calc/setpoints.h"
+#include "calc/catalogue.h"
+#include "calc/computation.h"
 #include "error_text.h"
 #include "save_faults.h"
 #include "store/statefiles.h"
@@ -62,11 +62,10 @@ std::string LargeNumberText() { return "4." + std::string(kLargeText, '0'); }
 
 // "Volume=..." as a successful computation of these texts writes it.
 std::string VolumeOf(int shape, const std::array<std::string, 4>& texts) {
-    const calc::Dimensions dims =
-        calc::ConvertDimensions({texts[0], texts[1], texts[2], texts[3]}, ".");
-    const auto table = calc::ComputeTable(shape, dims);
-    if (!table) throw std::runtime_error("the texts do not compute");
-    return calc::VolumeText(shape, table->volume, ".");
+    const calc::Computation c = calc::Compute(shape, {texts[0], texts[1], texts[2], texts[3]}, ".");
+    const auto* table = std::get_if<calc::TableResult>(&c);
+    if (table == nullptr) throw std::runtime_error("the texts do not compute");
+    return table->volumeText;
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
@@ -98,7 +97,8 @@ class StoreSaveFault : public ::testing::TestWithParam<StoreRow> {
         fs::current_path(scratch_.Path());
         fs::create_directory("INF");
         std::vector<std::string> tankLines;
-        for (int k = 0; k < 55; ++k) tankLines.push_back(std::to_string(k % 5 == 4 ? 0 : k + 1));
+        for (int k = 0; k < calc::kTankDataLines; ++k)
+            tankLines.push_back(std::to_string(k % 5 == 4 ? 0 : k + 1));
         storetest::WriteBytes(Inf() / "TankData.txt", CrLf(tankLines));
         storetest::WriteBytes(Inf() / "INF.TXT", CrLf({"1", "3", LargeFreeText()}));
     }

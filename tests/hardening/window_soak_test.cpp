@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.h"
 #include "base/error.h"
-#include "calc/setpoints.h"
+#include "calc/catalogue.h"
+#include "calc/computation.h"
 #include "store/statefiles.h"
 #include "ui/tchart.h"
 #include "window_support.h"
@@ -134,20 +134,20 @@ QString GarbageText(Random& r) {
 
 // What the engine makes of four box texts for a shape.
 struct Prediction {
-    std::string conversionError;  // set when a text is no number or box 1 to 3 overflows
-    std::optional<calc::SetPointTable> table;  // the result, unless the shape faults
+    // Set when a text is no number or box 1 to 3 overflows.
+    std::optional<calc::ConversionError> conversionError;
+    std::optional<calc::TableResult> table;  // the result, unless the shape faults
     std::string volume;
 };
 
 Prediction Predict(int shape, const std::array<std::string, 4>& texts, const std::string& sep) {
     Prediction p;
-    try {
-        const calc::Dimensions dims =
-            calc::ConvertDimensions({texts[0], texts[1], texts[2], texts[3]}, sep);
-        p.table = calc::ComputeTable(shape, dims);
-        if (p.table) p.volume = calc::VolumeText(shape, p.table->volume, sep);
-    } catch (const ostrelix::Error& e) {
-        p.conversionError = e.text();
+    calc::Computation c = calc::Compute(shape, {texts[0], texts[1], texts[2], texts[3]}, sep);
+    if (auto* table = std::get_if<calc::TableResult>(&c)) {
+        p.volume = table->volumeText;
+        p.table = std::move(*table);
+    } else if (auto* error = std::get_if<calc::ConversionError>(&c)) {
+        p.conversionError = std::move(*error);
     }
     return p;
 }
@@ -175,12 +175,12 @@ class WindowSoak : public uitest::WindowTest {
         return texts;
     }
 
-    void ExpectChartOf(const calc::SetPointTable& table, const std::string& volume) {
+    void ExpectChartOf(const calc::TableResult& table, const std::string& volume) {
         const ui::TFastLineSeries& series = *form->Series1;
         ASSERT_EQ(series.Count(), 21);
         EXPECT_EQ(series.YValue(0), 0.0);
         for (int i = 1; i <= 20; ++i) {
-            ASSERT_EQ(series.YValue(i), static_cast<double>(table.percent[i - 1])) << "point " << i;
+            ASSERT_EQ(series.YValue(i), static_cast<double>(table.percent[i])) << "point " << i;
         }
         EXPECT_EQ(form->Label5->text().toStdString(), volume);
     }
@@ -224,14 +224,15 @@ TEST_F(WindowSoak, RandomActionsShowOnlyTheirBoxesAndCloseSavesTheLastSuccessful
         const std::size_t before = boxes.shown.size();
         trigger();
         const auto shown = NewBoxes(before);
-        if (!p.conversionError.empty()) {
+        if (p.conversionError) {
             ++outcomes["not converted"];
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].caption, "Ostrelix");
             EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
-            EXPECT_EQ(shown[0].text, ShownText(p.conversionError));
-            seen[p.conversionError == "Floating point overflow" ? "error box: overflow"
-                                                                : "error box: not a number"]++;
+            EXPECT_EQ(shown[0].text, ShownText(p.conversionError->text));
+            seen[p.conversionError->kind == ostrelix::ErrorKind::Overflow
+                     ? "error box: overflow"
+                     : "error box: not a number"]++;
             EXPECT_EQ(w.Series1->Count(), 1);
             EXPECT_EQ(BoxTexts(), texts) << "the typed texts stay";
         } else if (!p.table) {

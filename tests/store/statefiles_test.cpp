@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.h"
 #include "base/error.h"
+#include "calc/catalogue.h"
 #include "error_text.h"
 #include "store/statefiles.h"
 #include "test_support.h"
@@ -207,9 +207,9 @@ TEST_F(StateFiles, PathsAreRelativeAndNative) {
 
 const char* const kFieldNames[] = {"Input1", "Input2", "Input3", "Input4", "VolumeText"};
 
-// The 55 lines of a tank data file whose line for shape n and field F reads
+// The calc::kTankDataLines lines of a tank data file whose line for shape n and field F reads
 // "shape n F".
-std::vector<std::string> NamedTankLines(int count = 55) {
+std::vector<std::string> NamedTankLines(int count = calc::kTankDataLines) {
     std::vector<std::string> lines;
     for (int k = 0; k < count; ++k) {
         lines.push_back("shape " + std::to_string(k / 5 + 1) + " " + kFieldNames[k % 5]);
@@ -226,7 +226,7 @@ TEST_F(StateFiles, TankDataLinesFillTheRecordsInOrder) {
     calc::TankArray tanks;
     store::LineBuffer buffer;
     store::LoadTankData(buffer, tanks);
-    for (int n = 1; n <= 11; ++n) {
+    for (int n = 1; n <= calc::kShapeCount; ++n) {
         const std::string prefix = "shape " + std::to_string(n) + " ";
         EXPECT_EQ(FieldsInRecordOrder(tanks[n - 1]),
                   (std::vector<std::string>{prefix + "Input1", prefix + "Input2", prefix + "Input3",
@@ -298,7 +298,7 @@ TEST_F(StateFiles, ShortTankDataFailsAtTheFirstMissingLine) {
         EXPECT_EQ(ErrorText([&] { store::LoadTankData(buffer, tanks); }),
                   "List index out of bounds (" + std::to_string(count) + ")");
         const std::vector<std::string> expected = NamedTankLines(count);
-        for (int k = 0; k < 55; ++k) {
+        for (int k = 0; k < calc::kTankDataLines; ++k) {
             const std::vector<std::string> fields = FieldsInRecordOrder(tanks[k / 5]);
             const std::string before = k % 5 == 4 ? "untouched" : "";
             EXPECT_EQ(fields[k % 5], k < count ? expected[k] : before) << "line " << k;
@@ -316,8 +316,8 @@ TEST_F(StateFiles, MissingTankDataFailsAndASaveRecreatesIt) {
 
     tanks[10].VolumeText = "Volume=001.00";
     store::SaveTankData(buffer, tanks);
-    std::vector<std::string> expected(55);
-    expected[54] = "Volume=001.00";
+    std::vector<std::string> expected(calc::kTankDataLines);
+    expected.back() = "Volume=001.00";
     EXPECT_EQ(ReadBytes(TankFile()), CrLf(expected));
 }
 
