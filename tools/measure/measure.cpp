@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
     ui::TAboutBox aboutBox(&form);
     form.SetAboutBox(&aboutBox);
 
-    PaintWatch chartPainted(form.Chart1->viewport());
+    PaintWatch chartPainted(form.Chart1);
     form.show();
     WaitFor(chartPainted);
     const std::int64_t shown = RealtimeNs();
