@@ -276,6 +276,16 @@ void TForm1::FormCreate() {
     ListBox1.Clear();
 
     // The chart's first view: its start-up title over the points just computed.
+    {
+        const TChart::LayoutHold hold(*Chart1);
+        PrepareChart();
+    }
+
+    ApplyTankType();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::PrepareChart() {
     Chart1->RemoveAllSeries();
     Chart1->SetLegendVisible(true);
     Chart1->ClearTitle();
@@ -283,9 +293,6 @@ void TForm1::FormCreate() {
     Chart1->AddTitleLine(QStringLiteral("Quarvion Set Points"));
     Chart1->AddSeries(Series1);
     Series1->SetMarksVisible(false);
-
-    ApplyTankType();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TForm1::RadioGroup1Click() {
@@ -333,6 +340,9 @@ void TForm1::ApplyTankType() {
 }
 
 void TForm1::ComputeSetPoints() {
+    // The chart is laid out and repainted once, when the computation ends; until then
+    // it shows its previous result (also while the invalid-setting box is open).
+    const TChart::LayoutHold hold(*Chart1);
     ListBox1.Clear();
     Chart1->ClearTitle();
     Chart1->AddTitleLine(QStringLiteral("Kestrom"));
