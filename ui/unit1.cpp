@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <array>
 #include <limits>
 #include <optional>
@@ -27,6 +27,7 @@
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
+#include "ui/resources.h"
 #include "ui/tchart.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit2.h"
@@ -130,6 +131,7 @@ TForm1::TForm1(MessageBoxes& boxes, ChartPrinter& printer, QWidget* parent)
       boxes_(boxes),
       printer_(printer),
       decimalSeparator_(Bytes(QLocale::system().decimalPoint())) {
+    LoadResources();
     BuildDesign();
     RunGuarded(boxes_, [this] { FormCreate(); });
 }
@@ -207,8 +209,9 @@ void TForm1::BuildDesign() {
     Edit3 = makeEdit("Edit3", 416);
     Edit4 = makeEdit("Edit4", 448);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), Panel1);
+    // The OK kind's glyph, from the program's own pictures.
+    BitBtn1 =
+        new QPushButton(QIcon(QStringLiteral(":/ostrelix/ok.png")), QStringLiteral("OK"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(160, 448, 75, 25);
     BitBtn1->setDefault(true);
