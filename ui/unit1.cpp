@@ -29,6 +29,7 @@
 #include "ui/messageboxes.h"
 #include "ui/resources.h"
 #include "ui/tchart.h"
+#include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit2.h"
 
@@ -44,54 +45,6 @@ constexpr int kRadioGroupHeight = 192;
 constexpr int kDesignImageHeight = 113;
 
 const QColor kNavy(0, 0, 128);
-
-// The texts of one interface language.
-struct LanguageTexts {
-    const char* file;
-    const char* print;
-    const char* exit;
-    const char* set;
-    const char* language;
-    const char* selectLanguage;  // always names the other language
-    const char* help;
-    const char* about;
-    const char* tankSelect;
-    const char* caption;
-    const char* shapeList;
-    const char* exitQuestion;
-    const char* printQuestion;
-    const char* warningCaption;
-    const char* invalidSetting;
-    const char* errorCaption;
-};
-
-constexpr LanguageTexts kEnglish{"&File",
-                                 "&Print",
-                                 "E&xit",
-                                 "&Set",
-                                 "&Language",
-                                 "繁體中文",
-                                 "&Help",
-                                 "&About",
-                                 "Tank Select",
-                                 "Kestrom Co.,Ltd.",
-                                 "E_TANK.TXT",
-                                 "Are You Sure To Exit?",
-                                 "Are Sure To Pring?",
-                                 "Warning Message",
-                                 "Invalid Setting",
-                                 "Error Message"};
-
-constexpr LanguageTexts kChinese{"檔案 &F",          "列印 &P",
-                                 "離開 &X",          "設定 &S",
-                                 "語言 &L",          "English",
-                                 "說明 &H",          "關於",
-                                 "桶槽選擇",         "Kestrom科技股份有限公司",
-                                 "C_TANK.TXT",       "確定要離開本系統嗎?",
-                                 "確定要列印嗎?",    "警告訊息",
-                                 "請輸入有效數據!!", "錯誤訊息"};
-
-const LanguageTexts& Texts() { return store::ChineseMode ? kChinese : kEnglish; }
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Q(const std::string& bytes) { return QString::fromStdString(bytes); }
@@ -400,7 +353,7 @@ void TForm1::ComputeSetPoints() {
 }
 
 void TForm1::ShowInvalidSetting() {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     boxes_.Show({Q(texts.invalidSetting), Q(texts.errorCaption), QMessageBox::Critical,
                  QMessageBox::Ok, QMessageBox::Ok});
 }
@@ -419,7 +372,7 @@ void TForm1::UpdateChartFoot() {
 
 void TForm1::ApplyLanguage() {
     store::ReadLanguageFlag(ListBox1, store::ChineseMode);
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     File1->setTitle(Q(texts.file));
     Print1->setText(Q(texts.print));
     Exit1->setText(Q(texts.exit));
@@ -445,7 +398,7 @@ void TForm1::Sel_Lg1Click() {
 }
 
 void TForm1::Print1Click() {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     const auto answer =
         boxes_.Show({Q(texts.printQuestion), Q(texts.warningCaption), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
@@ -467,7 +420,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose(QCloseEvent* event) {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     const auto answer =
         boxes_.Show({Q(texts.exitQuestion), Q(texts.warningCaption), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
