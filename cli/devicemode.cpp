@@ -15,7 +15,6 @@
 
 #include "base/error.h"
 #include "calc/catalogue.h"
-#include "calc/text.h"
 #include "cli/vesseloptions.h"
 #include "geom/devicetable.h"
 #include "geom/vessel.h"
@@ -155,21 +154,6 @@ std::optional<std::string> ReadOption(Request& request, std::string_view arg) {
     return "unknown option " + shown + ".";
 }
 
-// The four box texts as the window reads them, into the vessel's exact dimensions: the
-// boxes the shape shows, in double precision (the set-point table rounds them to single;
-// an exact table keeps what was typed). Hidden boxes are not read.
-geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
-                        std::string_view decimalSeparator) {
-    std::array<double, 4> boxes{};
-    const calc::ShapeInfo& info = calc::Shape(shape);
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (info.labels[k] != nullptr) {
-            boxes[k] = static_cast<double>(calc::TextToExtended(texts[k], decimalSeparator));
-        }
-    }
-    return geom::FromShape(shape, boxes);
-}
-
 std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vessel,
                        std::string_view sep) {
     auto number = [sep](double value) { return tableout::NumberText(value, sep); };
@@ -249,10 +233,10 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
             return Usage("SHAPE is 1 to " + std::to_string(calc::kShapeCount) + ".");
         }
         try {
-            built = ShapeVessel(shape,
-                                {request.positional[1], request.positional[2],
-                                 request.positional[3], request.positional[4]},
-                                decimalSeparator);
+            built = tableout::ShapeVessel(shape,
+                                          {request.positional[1], request.positional[2],
+                                           request.positional[3], request.positional[4]},
+                                          decimalSeparator);
         } catch (const ostrelix::Error& e) {
             return Failure(request.format, "conversion", e.text());
         }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "calc/catalogue.h"
+#include "calc/text.h"
 #include "tableout/tableout.h"
 
 namespace tableout {
@@ -44,6 +46,18 @@ std::string JsonNumber(double value) {
 }
 
 }  // namespace
+
+geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
+                        std::string_view decimalSeparator) {
+    std::array<double, 4> boxes{};
+    const calc::ShapeInfo& info = calc::Shape(shape);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (info.labels[k] != nullptr) {
+            boxes[k] = static_cast<double>(calc::TextToExtended(texts[k], decimalSeparator));
+        }
+    }
+    return geom::FromShape(shape, boxes);
+}
 
 DeviceColumnWords EnglishDeviceColumnWords() {
     return {"Point", "Level %", "Level", "Volume %", "Volume"};

@@ -6,6 +6,7 @@
 //
 // Numbers are written in their shortest form that reads back to the same double, so a
 // tool that reads the file holds exactly the table the program measured.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@
 #include "geom/vessel.h"
 
 namespace tableout {
+
+// The true vessel of one of the eleven shapes from the texts of its four boxes, read as
+// the window reads them (decimalSeparator, the program's number syntax) but kept in
+// double precision: an exact table keeps what was typed, where the set-point table
+// rounds it to single. The boxes the shape hides are not read. Throws ostrelix::Error
+// for a text that is no number.
+geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
+                        std::string_view decimalSeparator);
 
 // The words of the column names, in the interface's language; the units are added
 // in brackets ("Level (m)", "Volume (m³)").

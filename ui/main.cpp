@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "ui/chartprinter.h"
+#include "ui/devicedialog.h"
 #include "ui/errorbox.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
         ui::TForm1 form(boxes, printer);
         ui::TableMenu tableMenu(form, boxes, files, reportForms, reportPrinter,
                                 QLocale::system().decimalPoint().toStdString());
+        ui::DeviceTableItem deviceTable(form, boxes, files, reportForms,
+                                        QLocale::system().decimalPoint().toStdString());
         ui::TAboutBox aboutBox(&form);
         form.SetAboutBox(&aboutBox);
         form.show();

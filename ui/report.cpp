@@ -15,6 +15,9 @@
 
 #include "base/error.h"
 #include "calc/setpoints.h"
+#include "tableout/devicetable.h"
+#include "ui/devicedisplay.h"
+#include "ui/devicetexts.h"
 #include "ui/errorbox.h"
 #include "ui/tabletexts.h"
 
@@ -171,42 +174,76 @@ void DrawShape(Page& page, double y, const Report& report) {
               report.volumeCaption + QStringLiteral(" = ") + report.volume, page.Font(9, true));
 }
 
-// The header row and the 21 rows, in a ruled grid.
-double DrawTable(Page& page, double y, const Report& report) {
+// A transmitter table's facts, two to a line; returns the height taken.
+double DrawFacts(Page& page, double y, const QStringList& facts) {
     const double width = page.WidthPt() - 2 * kMargin;
-    std::array<double, 6> edges{};
-    edges[0] = kMargin;
-    for (int c = 0; c < 5; ++c) edges[c + 1] = edges[c] + kColumnShares[c] * width;
+    const double line = 12.5;
+    for (int i = 0; i < facts.size(); ++i) {
+        page.Text(page.Box(kMargin + (i % 2) * width / 2, y + (i / 2) * line, width / 2 - 6, line),
+                  Qt::AlignLeft | Qt::AlignVCenter, facts[i], page.Font(8.5));
+    }
+    return ((facts.size() + 1) / 2) * line;
+}
+
+// A header row and rows in a ruled grid the width of the page; shares: each column's
+// share of the width. The first column is aligned left, the others right.
+double DrawGrid(Page& page, double y, const QStringList& columns,
+                const std::vector<QStringList>& rows, const std::vector<double>& shares,
+                double rowHeight, double fontSize) {
+    const double width = page.WidthPt() - 2 * kMargin;
+    const int count = static_cast<int>(columns.size());
+    std::vector<double> edges{kMargin};
+    for (int c = 0; c < count; ++c) edges.push_back(edges.back() + shares[c] * width);
     const double pad = 5;
-    const double height = kTableHeaderHeight + report.rows.size() * kTableRowHeight;
+    const double height = kTableHeaderHeight + rows.size() * rowHeight;
 
     page.Shade(page.Box(kMargin, y, width, kTableHeaderHeight));
-    const QFont headerFont = page.Font(8.5, true);
-    const QFont cellFont = page.Font(8.5);
-    for (int c = 0; c < 5; ++c) {
+    const QFont headerFont = page.Font(fontSize, true);
+    const QFont cellFont = page.Font(fontSize);
+    for (int c = 0; c < count; ++c) {
         const int align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
         page.Text(
             page.Box(edges[c] + pad, y, edges[c + 1] - edges[c] - 2 * pad, kTableHeaderHeight),
-            align | Qt::AlignVCenter, report.columns[c], headerFont);
+            align | Qt::AlignVCenter, columns[c], headerFont);
         double top = y + kTableHeaderHeight;
-        for (const auto& row : report.rows) {
-            page.Text(
-                page.Box(edges[c] + pad, top, edges[c + 1] - edges[c] - 2 * pad, kTableRowHeight),
-                align | Qt::AlignVCenter, row[c], cellFont);
-            top += kTableRowHeight;
+        for (const QStringList& row : rows) {
+            page.Text(page.Box(edges[c] + pad, top, edges[c + 1] - edges[c] - 2 * pad, rowHeight),
+                      align | Qt::AlignVCenter, c < row.size() ? row[c] : QString(), cellFont);
+            top += rowHeight;
         }
     }
     page.Frame(page.Box(kMargin, y, width, height));
-    for (std::size_t r = 0; r <= report.rows.size(); ++r) {
-        const QRectF line =
-            page.Box(kMargin, y + kTableHeaderHeight + r * kTableRowHeight, width, 0);
-        if (r < report.rows.size()) page.Rule(line.topLeft(), line.topRight(), r == 0 ? 0.8 : 0.3);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QRectF line = page.Box(kMargin, y + kTableHeaderHeight + r * rowHeight, width, 0);
+        page.Rule(line.topLeft(), line.topRight(), r == 0 ? 0.8 : 0.3);
     }
-    for (int c = 1; c < 5; ++c) {
+    for (int c = 1; c < count; ++c) {
         const QRectF line = page.Box(edges[c], y, 0, height);
         page.Rule(line.topLeft(), line.bottomLeft(), 0.3);
     }
     return height;
+}
+
+// The header row and the 21 rows of the set-point table.
+double DrawTable(Page& page, double y, const Report& report) {
+    QStringList columns;
+    for (const QString& column : report.columns) columns << column;
+    std::vector<QStringList> rows;
+    for (const auto& row : report.rows) rows.emplace_back(row.begin(), row.end());
+    return DrawGrid(page, y, columns, rows,
+                    std::vector<double>(kColumnShares.begin(), kColumnShares.end()),
+                    kTableRowHeight, 8.5);
+}
+
+// A transmitter's table: the point column narrow, the others sharing the rest; up to
+// 32 rows, closer together when there are more than the set-point table's 21.
+double DrawDeviceTable(Page& page, double y, const DeviceReportSection& section) {
+    const int count = static_cast<int>(section.columns.size());
+    std::vector<double> shares(count, count > 1 ? 0.92 / (count - 1) : 1.0);
+    if (count > 1) shares[0] = 0.08;
+    const bool crowded = section.rows.size() > 21;
+    return DrawGrid(page, y, section.columns, section.rows, shares, crowded ? 9.5 : kTableRowHeight,
+                    crowded ? 7.5 : 8.5);
 }
 
 // ---------------------------------------------------------------- output
@@ -218,8 +255,11 @@ ostrelix::Error CannotCreate(const QString& path) {
 
 }  // namespace
 
-Report MakeReport(const tableout::Table& table, const ReportHeader& header, QImage picture,
-                  bool chinese, std::string_view decimalSeparator, const QDate& producedOn) {
+namespace {
+
+// What every report page carries: its title, the header the technician filled in, the
+// captions and the foot.
+Report ReportFrame(const ReportHeader& header, bool chinese, const QDate& producedOn) {
     const TableTexts& texts = TableTextsFor(chinese);
     Report report;
     report.chinese = chinese;
@@ -231,14 +271,25 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
                       {Q(texts.preparedBy), header.preparedBy},
                       {Q(texts.date), DateText(header.date)}}};
     report.shapeCaption = Q(texts.shape);
+    report.dimensionsCaption = Q(texts.dimensions);
+    report.volumeCaption = Q(texts.volume);
+    report.foot =
+        Q(texts.produced)
+            .arg(QString::fromUtf8(kApplicationTitle), ProgramVersion(), DateText(producedOn));
+    return report;
+}
+
+}  // namespace
+
+Report MakeReport(const tableout::Table& table, const ReportHeader& header, QImage picture,
+                  bool chinese, std::string_view decimalSeparator, const QDate& producedOn) {
+    Report report = ReportFrame(header, chinese, producedOn);
     report.shapeName = Q(table.name);
     report.picture = std::move(picture);
-    report.dimensionsCaption = Q(texts.dimensions);
     for (std::size_t k = 0; k < table.captions.size(); ++k) {
         if (!table.captions[k].empty())
             report.dimensions.emplace_back(Q(table.captions[k]), Q(table.texts[k]));
     }
-    report.volumeCaption = Q(texts.volume);
     report.volume = Q(tableout::NumberText(table.volume, decimalSeparator));
     const tableout::Header columns = ColumnHeader(chinese);
     for (std::size_t c = 0; c < columns.size(); ++c) report.columns[c] = Q(columns[c]);
@@ -258,10 +309,46 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
     for (const auto& [caption, text] : report.dimensions) chart.foot << caption + u'=' + text;
     chart.foot << Q(table.volumeText) + QStringLiteral(" Unit");
     chart.legendVisible = true;
+    return report;
+}
 
-    report.foot =
-        Q(texts.produced)
-            .arg(QString::fromUtf8(kApplicationTitle), ProgramVersion(), DateText(producedOn));
+Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& table,
+                        const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
+                        std::string_view decimalSeparator, const QDate& producedOn) {
+    const DeviceTexts& words = DeviceTextsFor(chinese);
+    Report report = ReportFrame(header, chinese, producedOn);
+    report.shapeName = about.name;
+    report.picture = about.picture;
+    report.dimensions = about.dimensions;
+    const char* unit = geom::UnitSymbol(table.unit);
+    auto length = [&](double value) {
+        QString text = SignificantText(value, 7, decimalSeparator);
+        if (*unit != '\0') text += u' ' + Q(unit);
+        return text;
+    };
+    report.volume = SignificantText(vessel.TotalVolume(), 7, decimalSeparator);
+    if (*unit != '\0') report.volume += u' ' + Q(unit) + QStringLiteral("³");
+
+    DeviceReportSection section;
+    section.columns = DeviceHeaderTexts(table, chinese);
+    for (const geom::TableRow& row : table.rows)
+        section.rows.push_back(DeviceRowTexts(table, row, decimalSeparator));
+    const char* spacing = table.spacing == geom::Spacing::Equal   ? words.spacingEqual
+                          : table.spacing == geom::Spacing::Bends ? words.spacingBends
+                                                                  : words.spacingList;
+    auto fact = [](const char* caption, const QString& text) {
+        return Q(caption) + QStringLiteral(": ") + text;
+    };
+    section.facts
+        << fact(words.span, Q(words.spanRange).arg(length(table.spanLow), length(table.spanHigh)))
+        << fact(words.volumeBasis,
+                Q(table.basis == geom::VolumeBasis::Span ? words.basisSpan : words.basisVessel))
+        << fact(words.spacing, Q(spacing)) << fact(words.points, QString::number(table.rows.size()))
+        << Q(words.worstError)
+               .arg(ErrorText(table.worst.points, decimalSeparator), length(table.worst.level))
+        << Q(words.equal21Error).arg(ErrorText(table.equal21.points, decimalSeparator));
+    section.chart = MakeDeviceChart(vessel, table, chinese);
+    report.device = std::move(section);
     return report;
 }
 
@@ -311,14 +398,24 @@ void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSi
     y += 3 * kHeaderRowHeight + kGap;
     DrawShape(page, y, report);
     y += kShapeHeight + kGap;
-    y += DrawTable(page, y, report) + kGap + 2;
+    if (report.device) {
+        y += DrawFacts(page, y, report.device->facts) + 6;
+        y += DrawDeviceTable(page, y, *report.device) + kGap + 2;
+    } else {
+        y += DrawTable(page, y, report) + kGap + 2;
+    }
 
     const double footTop = page.HeightPt() - kMargin - kFootHeight;
     const QRectF chartArea = page.Box(kMargin, y, width, footTop - 6 - y);
-    // The chart's fonts, and its frames and paddings at half a point per screen pixel:
-    // the small page's plot is laid out with room for every axis label.
-    const ChartFonts fonts{page.Font(9), page.Font(6.5), page.Font(7), page.Font(6.5), page.P(0.5)};
-    PaintChart(painter, chartArea, report.chart, fonts);
+    if (report.device) {
+        PaintDeviceChart(painter, chartArea, report.device->chart, page.Font(7), page.P(0.5));
+    } else {
+        // The chart's fonts, and its frames and paddings at half a point per screen pixel:
+        // the small page's plot is laid out with room for every axis label.
+        const ChartFonts fonts{page.Font(9), page.Font(6.5), page.Font(7), page.Font(6.5),
+                               page.P(0.5)};
+        PaintChart(painter, chartArea, report.chart, fonts);
+    }
 
     const QRectF rule = page.Box(kMargin, footTop, width, 0);
     page.Rule(rule.topLeft(), rule.topRight());

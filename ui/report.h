@@ -4,25 +4,43 @@
 // in, the shape's name and picture, the dimensions as typed and the volume, the
 // 21-row set-point table, the chart drawn as vectors and a foot naming the program,
 // its version and the day it was made. It is written into a PDF file or printed on
-// the default printer; both draw the same page.
+// the default printer; both draw the same page. The same page carries a transmitter's
+// exact table instead: its vessel, span and interpolation error, its rows and its chart
+// of the exact curve.
 #include <QDate>
 #include <QImage>
 #include <QLocale>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "geom/devicetable.h"
+#include "geom/vessel.h"
 #include "tableout/tableout.h"
 #include "ui/chartcontent.h"
+#include "ui/devicechart.h"
 #include "ui/reportform.h"
 
 class QPainter;
 class QRectF;
 
 namespace ui {
+
+// A transmitter's table in place of the set-point table: its columns (as many as its
+// length unit brings) and its 2 to 32 rows, the facts under the vessel (span, volume
+// basis, spacing, number of points, interpolation errors; two to a line) and the chart
+// of the exact curve.
+struct DeviceReportSection {
+    QStringList columns;
+    std::vector<QStringList> rows;
+    QStringList facts;
+    DeviceChartContent chart;
+};
 
 // Everything the page shows, as the texts it shows, in the report's language.
 struct Report {
@@ -40,12 +58,28 @@ struct Report {
     std::vector<std::array<QString, 5>> rows;  // point 0 to 20
     ChartContent chart;
     QString foot;
+    // A transmitter's table: its section takes the place of the columns, rows and chart
+    // above.
+    std::optional<DeviceReportSection> device;
 };
 
 // The page's contents from a computed table. Numbers are written with
 // decimalSeparator; producedOn is the day the report is made.
 Report MakeReport(const tableout::Table& table, const ReportHeader& header, QImage picture,
                   bool chinese, std::string_view decimalSeparator, const QDate& producedOn);
+
+// What a transmitter table's report names beside the table.
+struct DeviceReportVessel {
+    QString name;  // the shape's name, or "Lying drum", "Standing vessel"
+    QImage picture;
+    std::vector<std::pair<QString, QString>> dimensions;  // caption, text as typed
+};
+
+// The page of a transmitter table made from `vessel`. Numbers are written with
+// decimalSeparator, rounded for reading as the dialog shows them.
+Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& table,
+                        const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
+                        std::string_view decimalSeparator, const QDate& producedOn);
 
 // The table's column names in the interface's language.
 tableout::Header ColumnHeader(bool chinese);

@@ -27,6 +27,7 @@ struct TableTexts {
     const char* dimensions;
     const char* volume;
     const char* produced;  // the foot: program, version, date
+    const char* deviceTable;
 };
 
 inline constexpr TableTexts kEnglishTableTexts{"&Table",
@@ -48,7 +49,8 @@ inline constexpr TableTexts kEnglishTableTexts{"&Table",
                                                "Shape",
                                                "Dimensions",
                                                "Volume V",
-                                               "%1 version %2, produced %3"};
+                                               "%1 version %2, produced %3",
+                                               "&Device table…"};
 
 inline constexpr TableTexts kChineseTableTexts{"表格 &T",
                                                "複製表格 &C",
@@ -69,7 +71,8 @@ inline constexpr TableTexts kChineseTableTexts{"表格 &T",
                                                "桶槽形狀",
                                                "尺寸",
                                                "容積 V",
-                                               "%1 版本 %2,製表日期 %3"};
+                                               "%1 版本 %2,製表日期 %3",
+                                               "傳送器表格… &D"};
 
 // The table's column names in the Chinese interface; the English ones are those of
 // the companion's exports.

@@ -229,6 +229,9 @@ void TForm1::BuildDesign() {
     ExportCsv1 = makeAction(Table1, "ExportCsv1", kEnglishTableTexts.exportCsv);
     ExportPdf1 = makeAction(Table1, "ExportPdf1", kEnglishTableTexts.exportPdf);
     PrintReport1 = makeAction(Table1, "PrintReport1", kEnglishTableTexts.printReport);
+    // The transmitter's exact table needs no computed table: it is always there.
+    Table1->addSeparator();
+    DeviceTable1 = makeAction(Table1, "DeviceTable1", kEnglishTableTexts.deviceTable);
     KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
@@ -425,6 +428,7 @@ void TForm1::ApplyLanguage() {
     ExportCsv1->setText(Q(tableTexts.exportCsv));
     ExportPdf1->setText(Q(tableTexts.exportPdf));
     PrintReport1->setText(Q(tableTexts.printReport));
+    DeviceTable1->setText(Q(tableTexts.deviceTable));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));
 

@@ -109,7 +109,9 @@ TEST_F(TableMenuTest, StandsAfterSetWithItsItemsInBothLanguages) {
     EXPECT_EQ(bar, QStringList({"File1", "Set1", "Table1", "Help1"}));
     QStringList items;
     for (QAction* action : w.Table1->actions()) items << action->objectName();
-    EXPECT_EQ(items, QStringList({"CopyTable1", "ExportCsv1", "ExportPdf1", "PrintReport1"}));
+    // The items on the kept table, then, apart, the transmitter's exact table.
+    EXPECT_EQ(items, QStringList({"CopyTable1", "ExportCsv1", "ExportPdf1", "PrintReport1", "",
+                                  "DeviceTable1"}));
     EXPECT_EQ(MenuTexts(w), QStringList({"&Table", "&Copy table", "&Export table (CSV)…",
                                          "Export &report (PDF)…", "&Print report…"}));
     // Ctrl+C stays with the edit boxes.
