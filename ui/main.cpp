@@ -13,6 +13,7 @@
 #include "ui/messageboxes.h"
 #include "ui/report.h"
 #include "ui/reportform.h"
+#include "ui/resources.h"
 #include "ui/tablemenu.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kestrom.Ostrelix"));
+    ui::LoadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ostrelix/ostrelix.png")));
 
     ui::QtMessageBoxes boxes;

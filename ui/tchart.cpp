@@ -165,7 +165,6 @@ TChart::TChart(std::string decimalSeparator, QWidget* parent)
       series1_(new TFastLineSeries(this)),
       plot_(std::make_unique<PlotView>()) {
     setObjectName(QStringLiteral("Chart1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);  // the chart paints all of itself
     LayoutHold hold(*this);
     AddSeries(series1_);
     // The design's title, until the window's start-up prepares the chart.
