@@ -17,6 +17,7 @@ packages=(
   clang libclang-rt-14-dev
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream dpkg-dev
+  xvfb openbox libxdamage-dev libxtst-dev
 )
 
 as_root() {
