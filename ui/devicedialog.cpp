@@ -36,7 +36,7 @@
 #include "ui/report.h"
 #include "ui/reportform.h"
 #include "ui/tablemenu.h"
-#include "ui/tabletexts.h"
+#include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit1.h"
 #include "ui/vesselpicture.h"
@@ -631,7 +631,7 @@ void DeviceTableDialog::CopyClick() {
 
 void DeviceTableDialog::ExportCsvClick() {
     if (!table_) return;
-    const TableTexts& texts = TableTextsFor(start_.chinese);
+    const InterfaceTexts& texts = Texts(start_.chinese);
     const QString path =
         files_.SaveFileName(this, {Q(texts.exportCsvCaption), DocumentsFile("device-table.csv"),
                                    Q(texts.csvFilter), QStringLiteral("csv")});
@@ -645,7 +645,7 @@ void DeviceTableDialog::ExportReportClick() {
     ReportHeader header = LoadReportHeader(QDate::currentDate());
     if (!forms_.Ask(this, start_.chinese, header)) return;
     SaveReportHeader(header);
-    const TableTexts& tableTexts = TableTextsFor(start_.chinese);
+    const InterfaceTexts& tableTexts = Texts(start_.chinese);
     const QString path = files_.SaveFileName(
         this, {Q(tableTexts.exportPdfCaption), DocumentsFile("device-table.pdf"),
                Q(tableTexts.pdfFilter), QStringLiteral("pdf")});

@@ -19,7 +19,7 @@
 #include "ui/devicedisplay.h"
 #include "ui/devicetexts.h"
 #include "ui/errorbox.h"
-#include "ui/tabletexts.h"
+#include "ui/texts.h"
 
 #ifndef OSTRELIX_VERSION
 #error "the build names the program's version in OSTRELIX_VERSION"
@@ -260,10 +260,10 @@ namespace {
 // What every report page carries: its title, the header the technician filled in, the
 // captions and the foot.
 Report ReportFrame(const ReportHeader& header, bool chinese, const QDate& producedOn) {
-    const TableTexts& texts = TableTextsFor(chinese);
+    const InterfaceTexts& texts = Texts(chinese);
     Report report;
     report.chinese = chinese;
-    report.title = Q(texts.reportForm);
+    report.title = Q(texts.reportTitle);
     report.header = {{{Q(texts.tagNumber), header.tagNumber},
                       {Q(texts.vessel), header.vessel},
                       {Q(texts.location), header.location},
@@ -353,9 +353,9 @@ Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& tab
 }
 
 tableout::Header ColumnHeader(bool chinese) {
-    if (!chinese) return tableout::EnglishHeader();
+    const InterfaceTexts& texts = Texts(chinese);
     tableout::Header header;
-    for (std::size_t c = 0; c < header.size(); ++c) header[c] = kChineseColumns[c];
+    for (std::size_t c = 0; c < header.size(); ++c) header[c] = texts.columns[c];
     return header;
 }
 

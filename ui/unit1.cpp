@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,12 +12,14 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <array>
 #include <limits>
 #include <optional>
@@ -28,7 +32,6 @@
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
 #include "ui/resources.h"
-#include "ui/tabletexts.h"
 #include "ui/tchart.h"
 #include "ui/texts.h"
 #include "ui/tradiogroup.h"
@@ -222,16 +225,16 @@ void TForm1::BuildDesign() {
     Sel_Lg1 = makeAction(Language1, "Sel_Lg1", "English");
     // The Table menu acts on the kept table only; its items stay disabled until a
     // computation succeeds. Copy table leaves Ctrl+C to the edit boxes.
-    Table1 = makeMenu(menu, "Table1", kEnglishTableTexts.table);
+    Table1 = makeMenu(menu, "Table1", Texts(false).table);
     menu->addMenu(Table1);
-    CopyTable1 = makeAction(Table1, "CopyTable1", kEnglishTableTexts.copyTable);
+    CopyTable1 = makeAction(Table1, "CopyTable1", Texts(false).copyTable);
     CopyTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    ExportCsv1 = makeAction(Table1, "ExportCsv1", kEnglishTableTexts.exportCsv);
-    ExportPdf1 = makeAction(Table1, "ExportPdf1", kEnglishTableTexts.exportPdf);
-    PrintReport1 = makeAction(Table1, "PrintReport1", kEnglishTableTexts.printReport);
+    ExportCsv1 = makeAction(Table1, "ExportCsv1", Texts(false).exportCsv);
+    ExportPdf1 = makeAction(Table1, "ExportPdf1", Texts(false).exportPdf);
+    PrintReport1 = makeAction(Table1, "PrintReport1", Texts(false).printReport);
     // The transmitter's exact table needs no computed table: it is always there.
     Table1->addSeparator();
-    DeviceTable1 = makeAction(Table1, "DeviceTable1", kEnglishTableTexts.deviceTable);
+    DeviceTable1 = makeAction(Table1, "DeviceTable1", Texts(false).deviceTable);
     KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
@@ -414,6 +417,7 @@ void TForm1::UpdateChartFoot() {
 void TForm1::ApplyLanguage() {
     store::ReadLanguageFlag(ListBox1, store::ChineseMode);
     const InterfaceTexts& texts = Texts();
+    ApplyQtTranslations(texts.qtTranslations);
     File1->setTitle(Q(texts.file));
     Print1->setText(Q(texts.print));
     Exit1->setText(Q(texts.exit));
@@ -422,13 +426,12 @@ void TForm1::ApplyLanguage() {
     Sel_Lg1->setText(Q(texts.selectLanguage));
     Help1->setTitle(Q(texts.help));
     About1->setText(Q(texts.about));
-    const TableTexts& tableTexts = TableTextsFor(store::ChineseMode);
-    Table1->setTitle(Q(tableTexts.table));
-    CopyTable1->setText(Q(tableTexts.copyTable));
-    ExportCsv1->setText(Q(tableTexts.exportCsv));
-    ExportPdf1->setText(Q(tableTexts.exportPdf));
-    PrintReport1->setText(Q(tableTexts.printReport));
-    DeviceTable1->setText(Q(tableTexts.deviceTable));
+    Table1->setTitle(Q(texts.table));
+    CopyTable1->setText(Q(texts.copyTable));
+    ExportCsv1->setText(Q(texts.exportCsv));
+    ExportPdf1->setText(Q(texts.exportPdf));
+    PrintReport1->setText(Q(texts.printReport));
+    DeviceTable1->setText(Q(texts.deviceTable));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));
 
@@ -437,6 +440,22 @@ void TForm1::ApplyLanguage() {
     QStringList items;
     for (const std::string& name : names.Lines()) items << Q(name);
     RadioGroup1->SetItems(items);
+}
+
+void TForm1::ApplyQtTranslations(const char* name) {
+    if (qtTranslationsInstalled_) {
+        QCoreApplication::removeTranslator(qtTranslations_.get());
+        qtTranslationsInstalled_ = false;
+    }
+    if (*name == '\0') return;  // Qt's own English
+    if (!qtTranslations_ || qtTranslations_->filePath().isEmpty() ||
+        QFileInfo(qtTranslations_->filePath()).completeBaseName() != Q(name)) {
+        auto translator = std::make_unique<QTranslator>();
+        // Without Qt's translations installed, its texts stay in English.
+        if (!translator->load(Q(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+        qtTranslations_ = std::move(translator);
+    }
+    qtTranslationsInstalled_ = QCoreApplication::installTranslator(qtTranslations_.get());
 }
 
 void TForm1::Sel_Lg1Click() {
