@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "base/error.h"
 
@@ -43,6 +44,21 @@ void ScientificDigits(char (&buf)[64], long double v, int precision) {
     *r.ptr = '\0';
 }
 
+// Significant digits of a text that can decide its rounding to extended precision.
+// A text is rounded by where it lies against the midpoints between neighbouring
+// extended values, and every such midpoint is an odd multiple of 2^k (k >= -16446) of
+// at most 65 bits: M x 2^k. Its exact decimal form has the significant digits of
+// M x 5^-k for negative k, at most 20 + 16446 x log10(5) = 11,515 of them, and fewer
+// for positive k (an integer below 2^16384, at most 4,933 digits). A text that agrees
+// with its first kKeptDigits significant digits and has something non-zero after them
+// lies strictly between two neighbours of that many digits, so on the same side of
+// every midpoint as those digits followed by a single 1.
+constexpr std::size_t kKeptDigits = 11520;
+
+// Decimal exponents beyond this are far outside the extended range (about 10^+-4951),
+// and their sums with a digit position cannot overflow 64 bits.
+constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
+
 // Number formatting decides on this many significant digits of a value.
 constexpr int kDecidingDigits = 18;
 
@@ -73,23 +89,38 @@ long double TextToExtended(std::string_view text, std::string_view separator) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-    // The number is rewritten in the C locale's form "-digits.digitsE+digits" and
-    // handed to strtold, which rounds the exact decimal value to extended precision.
-    std::string plain;
-    plain.reserve(n + 4);
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') plain += '-';
-        ++i;
-    }
+    // One pass over the digits. The value is 0.d1d2d3... x 10^(position + exponent),
+    // d1 the first significant digit; position counts the integer digits from d1 on, or
+    // the zeros between the separator and d1 (negative). Only the first kKeptDigits
+    // significant digits are kept; of the others it matters only whether one is not 0.
+    char kept[kKeptDigits + 1];  // the kept digits and the sticky one
+    std::size_t keptCount = 0;
+    bool sticky = false;
     bool digits = false;
     bool separatorSeen = false;
-    std::string integerPart, fraction;
+    bool significant = false;
+    std::int64_t position = 0;
     while (i < n) {
-        if (IsDigit(text[i])) {
-            (separatorSeen ? fraction : integerPart) += text[i];
+        const char c = text[i];
+        if (IsDigit(c)) {
             digits = true;
             ++i;
+            if (!significant) {
+                if (c == '0') {
+                    if (separatorSeen && position > -kExponentLimit) --position;
+                    continue;
+                }
+                significant = true;
+            }
+            if (!separatorSeen && position < kExponentLimit) ++position;
+            if (keptCount < kKeptDigits) {
+                kept[keptCount++] = c;
+            } else if (c != '0') {
+                sticky = true;
+            }
         } else if (!separatorSeen && !separator.empty() && text.substr(i).starts_with(separator)) {
             separatorSeen = true;
             i += separator.size();
@@ -98,23 +129,17 @@ long double TextToExtended(std::string_view text, std::string_view separator) {
         }
     }
     if (!digits && !separatorSeen) NotAFloat(text);
-    plain += integerPart.empty() ? "0" : integerPart;
-    plain += '.';
-    plain += fraction;
 
-    long exponent = 0;  // saturates far beyond any range that matters
+    // The exponent, of any length: beyond kExponentLimit it no longer grows, which is
+    // already far outside the extended range whatever the digits' position.
+    std::int64_t exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        plain += 'e';
         bool negativeExponent = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            plain += text[i++];
-        }
+        if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
         const std::size_t start = i;
-        while (i < n && IsDigit(text[i])) {
-            if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
-            plain += text[i++];
+        for (; i < n && IsDigit(text[i]); ++i) {
+            if (exponent < kExponentLimit) exponent = exponent * 10 + (text[i] - '0');
         }
         if (i == start) NotAFloat(text);
         if (negativeExponent) exponent = -exponent;
@@ -122,24 +147,46 @@ long double TextToExtended(std::string_view text, std::string_view separator) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n) NotAFloat(text);
 
+    const long double zero = negative ? -0.0L : 0.0L;
+    if (!significant) return zero;
+    // The value lies in [10^(e - 1), 10^e).
+    const std::int64_t e = position + exponent;
+    if (e > std::numeric_limits<long double>::max_exponent10 + 1) {
+        return negative ? -std::numeric_limits<long double>::infinity()
+                        : std::numeric_limits<long double>::infinity();
+    }
+    // Far below half the smallest subnormal value (about 1.8e-4951): zero.
+    if (e < std::numeric_limits<long double>::min_exponent10 - 30) return zero;
+
+    if (sticky) {
+        kept[keptCount++] = '1';
+    } else {
+        while (keptCount > 1 && kept[keptCount - 1] == '0') --keptCount;
+    }
+
     // Most texts are short: up to 19 significant digits and a small power of ten are
     // exact in the extended type, and one multiplication or division of two exact
     // values rounds correctly, just as strtold does.
-    const std::string all = integerPart + fraction;
-    const std::size_t first = all.find_first_not_of('0');
-    const std::size_t significant = first == std::string::npos ? 0 : all.size() - first;
-    const long scale = exponent - static_cast<long>(fraction.size());
-    if (significant <= 19 && scale >= -27 && scale <= 27) {
+    const std::int64_t scale = e - static_cast<std::int64_t>(keptCount);
+    if (keptCount <= 19 && scale >= -27 && scale <= 27) {
         std::uint64_t m = 0;
-        for (std::size_t k = first == std::string::npos ? all.size() : first; k < all.size(); ++k) {
-            m = m * 10 + static_cast<unsigned>(all[k] - '0');
-        }
+        for (std::size_t k = 0; k < keptCount; ++k)
+            m = m * 10 + static_cast<unsigned>(kept[k] - '0');
         long double power = 1.0L;
-        for (long k = 0; k < (scale < 0 ? -scale : scale); ++k) power *= 10.0L;
+        for (std::int64_t k = 0; k < (scale < 0 ? -scale : scale); ++k) power *= 10.0L;
         const long double magnitude = static_cast<long double>(m);
         const long double value = scale < 0 ? magnitude / power : magnitude * power;
-        return plain[0] == '-' ? -value : value;
+        return negative ? -value : value;
     }
+    // Otherwise "-0.<digits>e<e>", at most kKeptDigits + 1 digits long, for strtold,
+    // which rounds the exact decimal value correctly.
+    std::string plain;
+    plain.reserve(keptCount + 32);
+    if (negative) plain += '-';
+    plain += "0.";
+    plain.append(kept, keptCount);
+    plain += 'e';
+    plain += std::to_string(e);
     return CLocaleStrtold(plain);
 }
 

@@ -15,6 +15,9 @@ namespace calc {
 // space character counts as a space. The value is the text's value rounded to
 // extended precision. Any other text throws Error("'<text>' is not a valid
 // floating point value"). A value beyond the extended range comes back as infinity.
+// Texts of any length, digits and exponent alike, are read in one pass; the time is
+// proportional to the text and, but for the error text that quotes it, the memory
+// does not grow with it.
 long double TextToExtended(std::string_view text, std::string_view decimalSeparator);
 
 // Formats a value with one of the patterns "00", "0.00", "000.00", "000.00%":

@@ -17,6 +17,7 @@ packages=(
   clang libclang-rt-14-dev
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream dpkg-dev
+  gnumeric locales
 )
 
 as_root() {
@@ -66,6 +67,23 @@ start_print_queue() {
   echo "Printing: $(lpstat -d 2>/dev/null)"
 }
 
+# The locales the export tests open their CSV files under (an English and a German
+# spreadsheet), generated where they are missing.
+test_locales=(en_US.UTF-8 de_DE.UTF-8)
+generate_locales() {
+  local l missing=0
+  for l in "${test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "$(echo "$l" | sed 's/UTF-8/utf8/')" && continue
+    missing=1
+    if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+      as_root sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+    elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+      echo "$l UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  if [ "$missing" -eq 1 ]; then as_root locale-gen; fi
+}
+
 # Configures and builds one of the trees of CMakePresets.json.
 build() {
   cmake --preset "$1" >/dev/null
@@ -85,6 +103,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    generate_locales || echo "note: the locales could not be generated; the spreadsheet test is skipped"
     start_print_queue || echo "note: CUPS could not be started; the test that prints through it is skipped"
     # The tests as built for use, then all of them again under AddressSanitizer and
     # UndefinedBehaviorSanitizer, then a short run of every fuzz target.

@@ -14,9 +14,9 @@ namespace tableout {
 
 // One row: point 0 to 20.
 struct Row {
-    std::string label;  // "0", "LP[01]=", ... "LP[20]="
-    int levelPercent;   // 0, 5, ... 100: the level in % of the full level
-    float level;        // the stored step level, in the user's length unit
+    std::string label;    // "0", "LP[01]=", ... "LP[20]="
+    int levelPercent;     // 0, 5, ... 100: the level in % of the full level
+    float level;          // the stored step level, in the user's length unit
     float volumePercent;  // the stored percentage
     double volume;        // V x p / 100, in the unit cubed
 };
@@ -34,6 +34,10 @@ struct Table {
 
 Table FromResult(const calc::TableResult& result, std::string name);
 
+// The same into an existing table, reusing its strings and rows: a program that
+// exports table after table allocates nothing once the first has been made.
+void Assign(Table& table, const calc::TableResult& result, std::string_view name);
+
 // The column names, in the interface's language.
 using Header = std::array<std::string, 5>;
 Header EnglishHeader();
@@ -49,13 +53,28 @@ std::string NumberText(double value, std::string_view decimalSeparator);
 std::string Delimited(const Table& table, const Header& header, std::string_view fieldSeparator,
                       std::string_view decimalSeparator);
 
-// CSV as a spreadsheet of the user's locale reads it: "," between fields and "." in
-// numbers, or ";" between fields where the decimal separator is ",".
+// CSV as a spreadsheet of the user's locale reads it: numbers with the locale's
+// decimal separator, fields separated by "," or, where the decimal separator is ",",
+// by ";".
 std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator);
 
-// One JSON object: {"shape", "name", "captions", "texts", "volume", "volumeText",
-// "rows": [{"label", "levelPercent", "level", "volumePercent", "volume"}, ...]},
-// numbers as JSON numbers in their shortest round-trip form.
+// One JSON object on one line, without a line end: {"shape", "name", "captions",
+// "texts", "volume", "volumeText", "rows": [{"label", "levelPercent", "level",
+// "volumePercent", "volume"}, ...]}. Numbers are JSON numbers in their shortest
+// round-trip form ("." always); the caption of a hidden box is null. Strings are the
+// program's bytes as UTF-8: quotes, backslashes and control characters are escaped,
+// and every byte sequence that is not UTF-8 (at most the longest start of a valid
+// sequence at a time) becomes U+FFFD, written \ufffd.
 std::string Json(const Table& table);
+void AppendJson(std::string& out, const Table& table);
+
+// {"error": kind, "message": message}: what takes a table's place when there is none
+// (kind "conversion" for a box text that is no number or overflows, "fault" for an
+// arithmetic fault of the shape).
+std::string JsonError(std::string_view kind, std::string_view message);
+void AppendJsonError(std::string& out, std::string_view kind, std::string_view message);
+
+// A JSON string literal of the bytes, quotes included, escaped as Json() does.
+void AppendJsonString(std::string& out, std::string_view bytes);
 
 }  // namespace tableout

@@ -8,9 +8,11 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 #include "calc/ext.h"
+#include "calc/setpoints.h"
 #include "calc/text.h"
 #include "error_text.h"
 
@@ -100,6 +102,167 @@ TEST(TextToNumber, HugeTextsEndInANumberOrTheError) {
     EXPECT_EQ(ToSingle("0." + digits + "e-3"), 0.000777777777f);
     EXPECT_THROW(calc::TextToExtended(digits + "x", "."), Error);
     EXPECT_EQ(ToSingle("1e" + std::string(5000, '0')), 1.0f);
+}
+
+TEST(TextToNumber, ExponentsOfAnyLengthCountFromTheFirstSignificantDigit) {
+    const std::string zeros99999(99999, '0');
+    const std::string zeros100010(100010, '0');
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const struct {
+        std::string text;
+        long double value;
+    } cases[] = {
+        // 5 x 10^900000 and 5 x 10^899989: far beyond the range.
+        {"." + zeros99999 + "5e1000000", inf},
+        {"." + zeros100010 + "5e1000000", inf},
+        {"-." + zeros99999 + "5e1000000", -inf},
+        // The zeros and the exponent cancel.
+        {"." + zeros99999 + "5e100000", 5.0L},
+        {"0." + zeros99999 + "1e+100000", 1.0L},
+        {"1" + zeros99999 + "e-99999", 1.0L},
+        {"125" + zeros99999 + "e-100000", 12.5L},
+        // Exponents longer than any counter: their value saturates, their sign counts.
+        {"1e" + zeros100010 + "5", 1e5L},
+        {"1e-" + zeros100010 + "1", 0.1L},
+        {"5e" + std::string(40, '9'), inf},
+        {"5e-" + std::string(40, '9'), 0.0L},
+        {"0e" + std::string(40, '9'), 0.0L},
+        {"1" + zeros99999 + "e-" + std::string(40, '9'), 0.0L},
+        {"0." + zeros99999 + "1e" + std::string(40, '9'), inf},
+        // Near the ends of the range.
+        {"1e4932", 1e4932L},
+        {"1e4933", inf},
+        {"0.1e4933", 1e4932L},
+        {"1e-4950", 1e-4950L},
+        {"1e-4952", 0.0L},
+    };
+    for (const auto& c : cases) {
+        const long double v = calc::TextToExtended(c.text, ".");
+        EXPECT_EQ(v, c.value) << c.text.substr(0, 40) << "... (" << c.text.size() << " bytes)";
+    }
+    EXPECT_TRUE(std::signbit(calc::TextToExtended("-5e-" + std::string(40, '9'), ".")));
+    EXPECT_TRUE(std::signbit(calc::TextToExtended("-0e" + std::string(40, '9'), ".")));
+}
+
+TEST(TextToNumber, HugeValuesOfBoxesOneToThreeOverflow) {
+    // 5 x 10^900000 in box 1 overflows when box 2 is converted; in box 4 it is a fault of
+    // the shape's arithmetic.
+    const std::string huge = "." + std::string(99999, '0') + "5e1000000";
+    EXPECT_EQ(testutil::ErrorText([&] {
+                  calc::ConvertDimensions({huge, "1", "1", "0"}, ".");
+              }),
+              "Floating point overflow");
+    EXPECT_TRUE(calc::ConvertDimensions({"1", "1", "1", huge}, ".").overflowPending);
+    const std::string tiny = "." + std::string(100010, '0') + "5e-1000000";
+    EXPECT_EQ(calc::ConvertDimensions({tiny, "1", "1", "0"}, ".").value[0], 0.0f);
+}
+
+// Decimal digits of a whole number, multiplied in place by small factors.
+class Decimal {
+  public:
+    explicit Decimal(std::uint64_t v) {
+        do {
+            limbs_.push_back(static_cast<std::uint32_t>(v % kBase));
+            v /= kBase;
+        } while (v != 0);
+    }
+    void Multiply(std::uint32_t factor, int times) {
+        for (int t = 0; t < times; ++t) {
+            std::uint64_t carry = 0;
+            for (std::uint32_t& limb : limbs_) {
+                const std::uint64_t x = std::uint64_t{limb} * factor + carry;
+                limb = static_cast<std::uint32_t>(x % kBase);
+                carry = x / kBase;
+            }
+            for (; carry != 0; carry /= kBase) {
+                limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
+            }
+        }
+    }
+    void Add(std::uint32_t v) {
+        std::uint64_t carry = v;
+        for (std::size_t k = 0; carry != 0; ++k) {
+            if (k == limbs_.size()) limbs_.push_back(0);
+            const std::uint64_t x = limbs_[k] + carry;
+            limbs_[k] = static_cast<std::uint32_t>(x % kBase);
+            carry = x / kBase;
+        }
+    }
+    std::string Text() const {
+        std::string text = std::to_string(limbs_.back());
+        char buf[16];
+        for (std::size_t k = limbs_.size() - 1; k-- > 0;) {
+            std::snprintf(buf, sizeof buf, "%09u", limbs_[k]);
+            text += buf;
+        }
+        return text;
+    }
+
+  private:
+    static constexpr std::uint64_t kBase = 1000000000;
+    std::vector<std::uint32_t> limbs_;  // least significant first
+};
+
+// "0.<digits><tail>e<exponent>" for the value digits x 10^scale.
+std::string Scaled(const std::string& digits, long scale, const std::string& tail = "") {
+    return "0." + digits + tail + "e" + std::to_string(static_cast<long>(digits.size()) + scale);
+}
+
+TEST(TextToNumber, LongTextsRoundCorrectlyAtTheMidpointsWithTheMostDigits) {
+    // Just above the smallest normal value, neighbours lie 2^-16445 apart, and the
+    // midpoint between m x 2^-16445 and (m + 1) x 2^-16445 is (2m + 1) x 5^16446 x
+    // 10^-16446: a number of 11,515 significant digits, the most any midpoint has.
+    const std::uint64_t m = 0x8000000000000002u;  // even: a tie goes down
+    const long double below = std::ldexp(static_cast<long double>(m), -16445);
+    const long double above = std::ldexp(static_cast<long double>(m + 1), -16445);
+    ASSERT_EQ(std::nextafter(below, 1.0L), above);
+    Decimal midpoint(m);
+    midpoint.Multiply(2, 1);
+    midpoint.Add(1);
+    midpoint.Multiply(1220703125, 16446 / 13);  // 5^13
+    midpoint.Multiply(5, 16446 % 13);
+    const std::string digits = midpoint.Text();
+    ASSERT_EQ(digits.size(), 11515u);
+    std::string lower = digits;
+    lower.back() = static_cast<char>(lower.back() - 1);  // the midpoint ends in 5
+    const std::string far(20000, '0');
+    EXPECT_EQ(calc::TextToExtended(Scaled(digits, -16446), "."), below) << "a tie, to even";
+    EXPECT_EQ(calc::TextToExtended(Scaled(digits, -16446, far + "1"), "."), above);
+    EXPECT_EQ(calc::TextToExtended(Scaled(lower, -16446, std::string(20000, '9')), "."), below);
+    EXPECT_EQ(calc::TextToExtended(Scaled(digits, -16446, far), "."), below);
+
+    // The edge of overflow, halfway between the largest value and 2^16384: a whole number
+    // of 4,933 digits; a tie goes up (the largest value's significand is odd).
+    Decimal edge(0xFFFFFFFFFFFFFFFFu);
+    edge.Multiply(2, 1);
+    edge.Add(1);
+    edge.Multiply(1u << 31, 16319 / 31);
+    edge.Multiply(2, 16319 % 31);
+    const std::string edgeDigits = edge.Text();
+    ASSERT_EQ(edgeDigits.size(), 4933u);
+    std::string edgeLower = edgeDigits;
+    ASSERT_NE(edgeLower.back(), '0');
+    edgeLower.back() = static_cast<char>(edgeLower.back() - 1);
+    const long double max = std::numeric_limits<long double>::max();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(calc::TextToExtended(edgeDigits, "."), inf);
+    EXPECT_EQ(calc::TextToExtended(edgeLower + "." + std::string(20000, '9'), "."), max);
+    EXPECT_EQ(calc::TextToExtended(edgeDigits + "." + far + "1", "."), inf);
+    EXPECT_EQ(calc::TextToExtended("-" + edgeLower + "." + far + "1", "."), -max);
+}
+
+TEST(TextToNumber, LongTextsOfEveryKindEndInTheirValue) {
+    // A third written to five million places is the extended value nearest a third.
+    const std::string third = "0." + std::string(5000000, '3');
+    EXPECT_EQ(calc::TextToExtended(third, "."), 1.0L / 3);
+    EXPECT_EQ(calc::TextToExtended("-" + third + "e1", "."), -10.0L / 3);
+    EXPECT_EQ(
+        calc::TextToExtended(std::string(5000000, '0') + "2.5" + std::string(5000000, '0'), "."),
+        2.5L);
+    EXPECT_EQ(calc::TextToExtended(" ." + std::string(5000000, '0') + " ", "."), 0.0L);
+    const std::string notANumber = third + "x";
+    EXPECT_EQ(testutil::ErrorText([&] { calc::TextToExtended(notANumber, "."); }),
+              "'" + notANumber + "' is not a valid floating point value");
 }
 
 struct FormatCase {

@@ -89,6 +89,19 @@ TEST(Companion, ErrorsFaultsAndUsage) {
     }
 }
 
+TEST(Companion, LongNumberTextsKeepTheirExponent) {
+    // 5 x 10^900000 in box 1: the overflow of box 1 to 3, exit 1.
+    const std::string huge = "." + std::string(99999, '0') + "5e1000000";
+    const Outcome r = Table("1 " + huge + " 1 1 0");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Floating point overflow\n");
+    EXPECT_EQ(r.out, "");
+    const Outcome batch =
+        Table("--batch", "1\t" + huge + "\t1\t1\t0\n" + "1\t1\t1\t1\t" + huge + "\n");
+    EXPECT_EQ(batch.exitCode, 0);
+    EXPECT_EQ(batch.out, "ERROR\tFloating point overflow\nFAULT\tInvalid Setting\n");
+}
+
 TEST(Companion, BatchAnswersEveryLineAndGoesOn) {
     const Outcome r = Table("--batch",
                             "1\t2.5\t1.2\t3\t0\n"
