@@ -31,7 +31,7 @@ class PrismVessel final : public Vessel {
     double TotalVolume() const override { return plan_ * (bottom_ / power_ + straight_); }
     double VolumeAt(double h) const override {
         h = ClampLevel(h, Height());
-        if (h <= bottom_) {
+        if (h < bottom_) {
             // The section at level h is plan (h / H2)^(n - 1); integrated, plan H2 (h/H2)^n / n.
             const double x = h / bottom_;
             return plan_ * bottom_ * std::pow(x, power_) / power_;
