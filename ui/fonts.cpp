@@ -1,10 +1,18 @@
 #include "ui/fonts.h"
 
 #include <QStringList>
+#include <map>
+#include <tuple>
 
 namespace ui {
 
 QFont DesignFont(const QString& family, int pixelSize, bool bold) {
+    // Each design font is made once; its copies share what the font system resolved for
+    // it (the face found for the family list, its metrics and glyphs).
+    static std::map<std::tuple<QString, int, bool>, QFont> made;
+    const auto key = std::make_tuple(family, pixelSize, bold);
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+
     QFont font;
     QStringList families{family};
     if (family == u"MS Sans Serif") families << QStringLiteral("Microsoft Sans Serif");
@@ -14,7 +22,7 @@ QFont DesignFont(const QString& family, int pixelSize, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    return font;
+    return made.emplace(key, font).first->second;
 }
 
 }  // namespace ui

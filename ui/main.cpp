@@ -9,6 +9,7 @@
 #include "ui/chartprinter.h"
 #include "ui/errorbox.h"
 #include "ui/messageboxes.h"
+#include "ui/resources.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kestrom.Ostrelix"));
+    ui::LoadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ostrelix/ostrelix.png")));
 
     ui::QtMessageBoxes boxes;

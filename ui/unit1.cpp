@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <array>
 #include <limits>
 #include <optional>
@@ -27,7 +27,9 @@
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
+#include "ui/resources.h"
 #include "ui/tchart.h"
+#include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit2.h"
 
@@ -43,54 +45,6 @@ constexpr int kRadioGroupHeight = 192;
 constexpr int kDesignImageHeight = 113;
 
 const QColor kNavy(0, 0, 128);
-
-// The texts of one interface language.
-struct LanguageTexts {
-    const char* file;
-    const char* print;
-    const char* exit;
-    const char* set;
-    const char* language;
-    const char* selectLanguage;  // always names the other language
-    const char* help;
-    const char* about;
-    const char* tankSelect;
-    const char* caption;
-    const char* shapeList;
-    const char* exitQuestion;
-    const char* printQuestion;
-    const char* warningCaption;
-    const char* invalidSetting;
-    const char* errorCaption;
-};
-
-constexpr LanguageTexts kEnglish{"&File",
-                                 "&Print",
-                                 "E&xit",
-                                 "&Set",
-                                 "&Language",
-                                 "繁體中文",
-                                 "&Help",
-                                 "&About",
-                                 "Tank Select",
-                                 "Kestrom Co.,Ltd.",
-                                 "E_TANK.TXT",
-                                 "Are You Sure To Exit?",
-                                 "Are Sure To Pring?",
-                                 "Warning Message",
-                                 "Invalid Setting",
-                                 "Error Message"};
-
-constexpr LanguageTexts kChinese{"檔案 &F",          "列印 &P",
-                                 "離開 &X",          "設定 &S",
-                                 "語言 &L",          "English",
-                                 "說明 &H",          "關於",
-                                 "桶槽選擇",         "Kestrom科技股份有限公司",
-                                 "C_TANK.TXT",       "確定要離開本系統嗎?",
-                                 "確定要列印嗎?",    "警告訊息",
-                                 "請輸入有效數據!!", "錯誤訊息"};
-
-const LanguageTexts& Texts() { return store::ChineseMode ? kChinese : kEnglish; }
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Q(const std::string& bytes) { return QString::fromStdString(bytes); }
@@ -130,6 +84,7 @@ TForm1::TForm1(MessageBoxes& boxes, ChartPrinter& printer, QWidget* parent)
       boxes_(boxes),
       printer_(printer),
       decimalSeparator_(Bytes(QLocale::system().decimalPoint())) {
+    LoadResources();
     BuildDesign();
     RunGuarded(boxes_, [this] { FormCreate(); });
 }
@@ -207,8 +162,9 @@ void TForm1::BuildDesign() {
     Edit3 = makeEdit("Edit3", 416);
     Edit4 = makeEdit("Edit4", 448);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), Panel1);
+    // The OK kind's glyph, from the program's own pictures.
+    BitBtn1 =
+        new QPushButton(QIcon(QStringLiteral(":/ostrelix/ok.png")), QStringLiteral("OK"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(160, 448, 75, 25);
     BitBtn1->setDefault(true);
@@ -276,6 +232,16 @@ void TForm1::FormCreate() {
     ListBox1.Clear();
 
     // The chart's first view: its start-up title over the points just computed.
+    {
+        const TChart::LayoutHold hold(*Chart1);
+        PrepareChart();
+    }
+
+    ApplyTankType();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::PrepareChart() {
     Chart1->RemoveAllSeries();
     Chart1->SetLegendVisible(true);
     Chart1->ClearTitle();
@@ -283,9 +249,6 @@ void TForm1::FormCreate() {
     Chart1->AddTitleLine(QStringLiteral("Quarvion Set Points"));
     Chart1->AddSeries(Series1);
     Series1->SetMarksVisible(false);
-
-    ApplyTankType();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TForm1::RadioGroup1Click() {
@@ -333,6 +296,9 @@ void TForm1::ApplyTankType() {
 }
 
 void TForm1::ComputeSetPoints() {
+    // The chart is laid out and repainted once, when the computation ends; until then
+    // it shows its previous result (also while the invalid-setting box is open).
+    const TChart::LayoutHold hold(*Chart1);
     ListBox1.Clear();
     Chart1->ClearTitle();
     Chart1->AddTitleLine(QStringLiteral("Kestrom"));
@@ -387,7 +353,7 @@ void TForm1::ComputeSetPoints() {
 }
 
 void TForm1::ShowInvalidSetting() {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     boxes_.Show({Q(texts.invalidSetting), Q(texts.errorCaption), QMessageBox::Critical,
                  QMessageBox::Ok, QMessageBox::Ok});
 }
@@ -406,7 +372,7 @@ void TForm1::UpdateChartFoot() {
 
 void TForm1::ApplyLanguage() {
     store::ReadLanguageFlag(ListBox1, store::ChineseMode);
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     File1->setTitle(Q(texts.file));
     Print1->setText(Q(texts.print));
     Exit1->setText(Q(texts.exit));
@@ -432,7 +398,7 @@ void TForm1::Sel_Lg1Click() {
 }
 
 void TForm1::Print1Click() {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     const auto answer =
         boxes_.Show({Q(texts.printQuestion), Q(texts.warningCaption), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
@@ -454,7 +420,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose(QCloseEvent* event) {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     const auto answer =
         boxes_.Show({Q(texts.exitQuestion), Q(texts.warningCaption), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});

@@ -85,6 +85,8 @@ class TForm1 : public QMainWindow {
 
   private:
     void BuildDesign();
+    // The chart's start-up preparation: the start-up title over the points computed.
+    void PrepareChart();
     void FormClose(QCloseEvent* event);
     template <class Handler>
     void Dispatch(Handler handler);

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "ui/fonts.h"
+#include "ui/resources.h"
 
 namespace ui {
 
@@ -31,6 +32,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pi
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
+    LoadResources();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));

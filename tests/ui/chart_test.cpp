@@ -1,10 +1,19 @@
 // The result chart's legend: every point listed under the plot in equal columns, at
-// most ten rows, the rest left out when the chart is too narrow.
+// most ten rows, the rest left out when the chart is too narrow; and the chart laid out
+// and painted once per computation.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
+#include <QtTest/QTest>
+#include <functional>
 
 #include "ui/tchart.h"
+#include "ui/tradiogroup.h"
+#include "window_support.h"
 
 namespace uitest {
 namespace {
@@ -86,6 +95,95 @@ TEST(ChartLegend, HiddenLegendShowsNothingAndTheDesignTitleIsTChart) {
     chart.SetLegendVisible(true);
     EXPECT_EQ(chart.ShownLegendTexts().size(), 21);
 }
+
+// ---------------------------------------------------------------- one layout per computation
+
+// The window shown and settled: its first layouts and paints are behind it.
+class ChartUpdates : public WindowTest {
+  protected:
+    ui::TForm1& StartShown() {
+        ui::TForm1& w = Start();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        Settle();
+        return w;
+    }
+    // Delivers the pending layout requests and paints.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    struct Counts {
+        int layouts;
+        int paints;
+    };
+    Counts Now() const { return {form->Chart1->LayoutCount(), form->Chart1->PaintCount()}; }
+};
+
+TEST_F(ChartUpdates, EnterLaysTheChartOutOnceAndPaintsItOnce) {
+    WriteSettings("0", "1");
+    ui::TForm1& w = StartShown();
+    for (const char* height : {"4", "5"}) {
+        w.Edit3->setText(QString::fromLatin1(height));
+        Settle();
+        const Counts before = Now();
+        QTest::keyClick(w.Edit3, Qt::Key_Return);
+        EXPECT_EQ(Now().layouts, before.layouts + 1) << "height " << height;
+        Settle();
+        EXPECT_EQ(Now().paints, before.paints + 1) << "height " << height;
+    }
+    EXPECT_EQ(w.Chart1->ShownLegendTexts().size(), 21);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ChartUpdates, WhileAComputationRunsTheChartShowsThePreviousResult) {
+    WriteSettings("0", "1");
+    ui::TForm1& w = StartShown();
+    const QStringList before = w.Chart1->ShownLegendTexts();
+    // Height 0 faults; when the box is shown nothing of the failed run is laid out.
+    w.Edit3->setText(QStringLiteral("0"));
+    QStringList shownDuringTheBox;
+    boxes.onShow = [&] { shownDuringTheBox = w.Chart1->ShownLegendTexts(); };
+    w.BitBtn1->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(shownDuringTheBox, before);
+}
+
+struct UpdateRow {
+    const char* name;
+    std::function<void(ui::TForm1&)> act;
+    int paints;  // the error path and a shape click repaint the window before computing
+};
+
+class ChartUpdatesPerAction : public ChartUpdates,
+                              public ::testing::WithParamInterface<UpdateRow> {};
+
+TEST_P(ChartUpdatesPerAction, OneLayoutWhateverTheComputationMeets) {
+    WriteSettings("0", "1");
+    ui::TForm1& w = StartShown();
+    const Counts before = Now();
+    GetParam().act(w);
+    Settle();
+    EXPECT_EQ(Now().layouts, before.layouts + 1);
+    EXPECT_EQ(Now().paints, before.paints + GetParam().paints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ChartUpdatesPerAction,
+    ::testing::Values(UpdateRow{"Ok", [](ui::TForm1& w) { w.BitBtn1->click(); }, 1},
+                      UpdateRow{"FaultRecomputesTheSavedTexts",
+                                [](ui::TForm1& w) {
+                                    w.Edit3->setText(QStringLiteral("0"));
+                                    w.BitBtn1->click();
+                                },
+                                2},
+                      UpdateRow{"TextThatIsNoNumber",
+                                [](ui::TForm1& w) {
+                                    w.Edit1->setText(QStringLiteral("abc"));
+                                    w.BitBtn1->click();
+                                },
+                                1},
+                      UpdateRow{"ShapeClick",
+                                [](ui::TForm1& w) { w.RadioGroup1->Button(4)->click(); }, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace uitest
