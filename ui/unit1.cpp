@@ -28,6 +28,7 @@
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
 #include "ui/resources.h"
+#include "ui/tabletexts.h"
 #include "ui/tchart.h"
 #include "ui/texts.h"
 #include "ui/tradiogroup.h"
@@ -75,6 +76,25 @@ QPixmap LoadPicture(const std::string& path) {
         }
     }
     return QPixmap::fromImage(image);
+}
+
+// The table the chart now shows, kept for the Table menu: point 0 and the twenty steps
+// at the levels their percentages were computed at.
+calc::TableResult KeptTable(int shape, const std::array<std::string, 4>& texts,
+                            const calc::Dimensions& dimensions, const calc::SetPointTable& table,
+                            std::string volumeText) {
+    calc::TableResult kept;
+    kept.shape = shape;
+    kept.texts = texts;
+    kept.dimensions = dimensions;
+    kept.volume = table.volume;
+    kept.fullHeight = table.fullHeight;
+    for (int i = 1; i <= calc::kSteps; ++i) {
+        kept.level[i] = table.level[i - 1];
+        kept.percent[i] = table.percent[i - 1];
+    }
+    kept.volumeText = std::move(volumeText);
+    return kept;
 }
 
 }  // namespace
@@ -200,6 +220,16 @@ void TForm1::BuildDesign() {
     Language1 = makeMenu(Set1, "Language1", "Language");
     Set1->addMenu(Language1);
     Sel_Lg1 = makeAction(Language1, "Sel_Lg1", "English");
+    // The Table menu acts on the kept table only; its items stay disabled until a
+    // computation succeeds. Copy table leaves Ctrl+C to the edit boxes.
+    Table1 = makeMenu(menu, "Table1", kEnglishTableTexts.table);
+    menu->addMenu(Table1);
+    CopyTable1 = makeAction(Table1, "CopyTable1", kEnglishTableTexts.copyTable);
+    CopyTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    ExportCsv1 = makeAction(Table1, "ExportCsv1", kEnglishTableTexts.exportCsv);
+    ExportPdf1 = makeAction(Table1, "ExportPdf1", kEnglishTableTexts.exportPdf);
+    PrintReport1 = makeAction(Table1, "PrintReport1", kEnglishTableTexts.printReport);
+    KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
     About1 = makeAction(Help1, "About1", "&About");
@@ -295,10 +325,17 @@ void TForm1::ApplyTankType() {
     SetCaption(Label5, Q(saved.VolumeText));
 }
 
+void TForm1::KeepTable(std::optional<calc::TableResult> table) {
+    lastTable_ = std::move(table);
+    for (QAction* item : {CopyTable1, ExportCsv1, ExportPdf1, PrintReport1})
+        item->setEnabled(lastTable_.has_value());
+}
+
 void TForm1::ComputeSetPoints() {
     // The chart is laid out and repainted once, when the computation ends; until then
     // it shows its previous result (also while the invalid-setting box is open).
     const TChart::LayoutHold hold(*Chart1);
+    KeepTable(std::nullopt);
     ListBox1.Clear();
     Chart1->ClearTitle();
     Chart1->AddTitleLine(QStringLiteral("Kestrom"));
@@ -333,6 +370,7 @@ void TForm1::ComputeSetPoints() {
             SetCaption(Label5, Q(calc::VolumeText(shape, table->volume, decimalSeparator_)));
             calc::Tanks[shape - 1] = {texts[0], texts[1], texts[2], texts[3],
                                       Bytes(Label5->text())};
+            KeepTable(KeptTable(shape, texts, dimensions, *table, Bytes(Label5->text())));
         } else if (!recomputingSavedTexts_) {
             // Tell the user, then put the shape's saved texts back and compute them.
             ShowInvalidSetting();
@@ -381,6 +419,12 @@ void TForm1::ApplyLanguage() {
     Sel_Lg1->setText(Q(texts.selectLanguage));
     Help1->setTitle(Q(texts.help));
     About1->setText(Q(texts.about));
+    const TableTexts& tableTexts = TableTextsFor(store::ChineseMode);
+    Table1->setTitle(Q(tableTexts.table));
+    CopyTable1->setText(Q(tableTexts.copyTable));
+    ExportCsv1->setText(Q(tableTexts.exportCsv));
+    ExportPdf1->setText(Q(tableTexts.exportPdf));
+    PrintReport1->setText(Q(tableTexts.printReport));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));
 

@@ -3,8 +3,10 @@
 // at the right, the menu, and the handlers that restore, compute, switch language and
 // save.
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
+#include "calc/computation.h"
 #include "store/statefiles.h"
 
 class QAction;
@@ -34,6 +36,10 @@ class TForm1 : public QMainWindow {
 
     // The About window that Help > About shows.
     void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
+
+    // The table of the last successful computation, kept beside the chart for the
+    // Table menu; none after a computation that failed, until the next success.
+    const std::optional<calc::TableResult>& LastTable() const { return lastTable_; }
 
     // Handlers and operations. They throw on errors; the window's own event
     // connections run them through the error box.
@@ -72,6 +78,11 @@ class TForm1 : public QMainWindow {
     QMenu* Set1;
     QMenu* Language1;
     QAction* Sel_Lg1;
+    QMenu* Table1;
+    QAction* CopyTable1;
+    QAction* ExportCsv1;
+    QAction* ExportPdf1;
+    QAction* PrintReport1;
     QMenu* Help1;
     QAction* About1;
     // The line buffer through which the state files are read and written whole.
@@ -90,6 +101,8 @@ class TForm1 : public QMainWindow {
     void FormClose(QCloseEvent* event);
     template <class Handler>
     void Dispatch(Handler handler);
+    // Keeps the table (or none) and enables the Table items accordingly.
+    void KeepTable(std::optional<calc::TableResult> table);
 
     MessageBoxes& boxes_;
     ChartPrinter& printer_;
@@ -97,6 +110,7 @@ class TForm1 : public QMainWindow {
     std::string decimalSeparator_;
     // Set while the error path re-applies the shape and computes it again.
     bool recomputingSavedTexts_ = false;
+    std::optional<calc::TableResult> lastTable_;
 };
 
 }  // namespace ui
