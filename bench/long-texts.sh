@@ -7,8 +7,9 @@
 #   bash bench/long-texts.sh [COMPANION] [MEGABYTES]
 #   (defaults: build/cli/ostrelix-table, 50)
 #
-# Prints per case: the answer's first field, seconds (elapsed), peak resident memory in MB,
-# and both as ratios against the floor. The median of RUNS runs (default 3) is taken.
+# Prints per case: the answer's first fields, seconds (elapsed) and peak resident memory in
+# MB (medians of RUNS runs, default 3), the time as a ratio against the floor's, and the
+# peak memory per megabyte of text.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 companion=${1:-build/cli/ostrelix-table}
@@ -27,8 +28,8 @@ make_case() {
   case "$name" in
     fraction) { printf '0.'; digits "$size"; } ;;              # a number in range
     integer) digits "$size" ;;                                   # beyond every range: overflow
-    zeros-then-digit) { printf '.'; zeros "$size"; printf '5e%d' "$size"; } ;;  # 5 x 10^-1
-    long-exponent) { printf '1e-'; zeros "$size"; printf '1'; } ;;             # 1e-1
+    zeros-then-digit) { printf '.'; zeros "$size"; printf '5e%d' "$size"; } ;;  # 0.5
+    long-exponent) { printf '1e-'; zeros "$size"; printf '1'; } ;;             # 0.1
     not-a-number) { printf '0.'; digits "$size"; printf 'x'; } ;;               # the error
   esac
 }
@@ -43,7 +44,7 @@ measure() {
 
 median() { sort -n | sed -n "$(((runs + 1) / 2))p"; }
 
-printf '%-18s %-24s %9s %9s %11s %11s\n' case answer seconds "peak MB" "time ratio" "mem ratio"
+printf '%-18s %-24s %9s %9s %11s %11s\n' case answer seconds "peak MB" "x floor" "MB per MB"
 for name in fraction integer zeros-then-digit long-exponent not-a-number; do
   { make_case "$name"; printf '\t1\t1\t0\n'; } | sed '1s/^/1\t/' >"$work/in"
   : >"$work/companion" && : >"$work/floor"
@@ -55,8 +56,7 @@ for name in fraction integer zeros-then-digit long-exponent not-a-number; do
   secs=$(cut -d' ' -f1 "$work/companion" | median)
   kb=$(cut -d' ' -f2 "$work/companion" | median)
   floor_secs=$(cut -d' ' -f1 "$work/floor" | median)
-  floor_kb=$(cut -d' ' -f2 "$work/floor" | median)
-  awk -v n="$name" -v a="$answer" -v s="$secs" -v k="$kb" -v fs="$floor_secs" -v fk="$floor_kb" \
+  awk -v n="$name" -v a="$answer" -v s="$secs" -v k="$kb" -v fs="$floor_secs" -v mb="$megabytes" \
     'BEGIN { if (fs < 0.01) fs = 0.01;
-             printf "%-18s %-24s %9.2f %9.1f %11.1f %11.1f\n", n, a, s, k / 1024, s / fs, k / fk }'
+             printf "%-18s %-24s %9.2f %9.1f %11.1f %11.2f\n", n, a, s, k / 1024, s / fs, k / 1024 / mb }'
 done

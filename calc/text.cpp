@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -73,6 +74,14 @@ bool RoundUp(char* digits, int count) {
     return false;
 }
 
+// A count of digits, and a digit position, kept within the exponent limit.
+std::int64_t Count(std::size_t digits) {
+    return static_cast<std::int64_t>(std::min<std::size_t>(digits, kExponentLimit));
+}
+std::int64_t Clamped(std::int64_t position) {
+    return std::clamp(position, -kExponentLimit, kExponentLimit);
+}
+
 [[noreturn]] void NotAFloat(std::string_view text) {
     throw ostrelix::Error(ostrelix::ErrorKind::NotANumber,
                           "'" + std::string(text) + "' is not a valid floating point value");
@@ -107,20 +116,22 @@ long double TextToExtended(std::string_view text, std::string_view separator) {
         const char c = text[i];
         if (IsDigit(c)) {
             digits = true;
-            ++i;
-            if (!significant) {
-                if (c == '0') {
-                    if (separatorSeen && position > -kExponentLimit) --position;
-                    continue;
-                }
-                significant = true;
+            const std::size_t start = i;
+            if (!significant && c == '0') {
+                // Leading zeros; after the separator each puts d1 one place lower.
+                while (i < n && text[i] == '0') ++i;
+                if (separatorSeen) position = Clamped(position - Count(i - start));
+                continue;
             }
-            if (!separatorSeen && position < kExponentLimit) ++position;
+            significant = true;
             if (keptCount < kKeptDigits) {
                 kept[keptCount++] = c;
-            } else if (c != '0') {
-                sticky = true;
+                ++i;
+            } else {
+                // Beyond the kept digits only whether one of them is not 0 matters.
+                for (; i < n && IsDigit(text[i]); ++i) sticky = sticky || text[i] != '0';
             }
+            if (!separatorSeen) position = Clamped(position + Count(i - start));
         } else if (!separatorSeen && !separator.empty() && text.substr(i).starts_with(separator)) {
             separatorSeen = true;
             i += separator.size();

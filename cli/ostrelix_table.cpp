@@ -1,39 +1,62 @@
 // ostrelix-table: the set-point table of a vessel on the command line, for people
 // who prepare tables for many vessels.
 //
-//   ostrelix-table SHAPE TEXT1 TEXT2 TEXT3 TEXT4
-//   ostrelix-table --batch   (cases from standard input: SHAPE<TAB>TEXT1<TAB>...<TAB>TEXT4)
+//   ostrelix-table [--format=FORMAT] SHAPE TEXT1 TEXT2 TEXT3 TEXT4
+//   ostrelix-table [--format=text|json] --batch   (cases from standard input, one per
+//                                                  line: SHAPE<TAB>TEXT1<TAB>...<TAB>TEXT4)
 //
 // The texts are what the technician would type into the four boxes of the window.
+// FORMAT is text (the default), tsv, csv or json. Exit status: 0 a table (in batch mode:
+// every line answered), 1 a text that is no number or a dimension beyond range, 2 an
+// arithmetic fault of the shape, 64 a wrong command line, 74 the output could not be
+// written (a full disk, a closed standard output, a reader that went away) or the
+// input not read.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
-#include <iostream>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "calc/computation.h"
 #include "calc/text.h"
+#include "tableout/tableout.h"
 
 namespace {
 
 constexpr int kUsageExit = 64;
+constexpr int kIoErrorExit = 74;
 
 // "SHAPE is 1 to 11", from the catalogue.
 const std::string kShapeRange = "1 to " + std::to_string(calc::kShapeCount);
 
 const std::string kUsage =
-    "usage: ostrelix-table SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
-    "       ostrelix-table --batch < cases   (SHAPE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 per "
-    "line)\n"
+    "usage: ostrelix-table [--format=FORMAT] SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
+    "       ostrelix-table [--format=text|json] --batch < cases   "
+    "(SHAPE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 per line)\n"
+    "FORMAT is text (the default), tsv, csv or json.\n"
     "SHAPE is " +
     kShapeRange + ".\n";
 
-// The stored single-precision value in the shortest decimal form that reads back
-// to the same float.
-std::string Shortest(float v) { return calc::ShortestText(v); }
+enum class Format { Text, Tsv, Csv, Json };
+
+std::optional<Format> ParseFormat(std::string_view name) {
+    if (name == "text") return Format::Text;
+    if (name == "tsv") return Format::Tsv;
+    if (name == "csv") return Format::Csv;
+    if (name == "json") return Format::Json;
+    return std::nullopt;
+}
 
 // A shape number: decimal digits only, 1 to kShapeCount.
 std::optional<int> ParseShape(std::string_view text) {
@@ -45,92 +68,239 @@ std::optional<int> ParseShape(std::string_view text) {
     return n;
 }
 
-enum class Kind { Ok, Fault, Error };
+void Complain(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
-struct Result {
-    Kind kind;
-    std::string message;  // the error text for Kind::Error
-    calc::TableResult table;
+// Standard output through one reused buffer and plain writes. Every write is checked:
+// the first that fails is kept, and nothing more is written after it.
+class Output {
+  public:
+    static constexpr std::size_t kFlushAt = 1 << 16;
+
+    Output() { buffer_.reserve(2 * kFlushAt); }
+
+    std::string& Buffer() { return buffer_; }
+
+    // Writes the buffer once it holds enough; false once a write has failed.
+    bool Pass() { return buffer_.size() < kFlushAt ? error_ == 0 : Flush(); }
+
+    bool Flush() {
+        std::size_t done = 0;
+        while (error_ == 0 && done < buffer_.size()) {
+            const ssize_t n = ::write(STDOUT_FILENO, buffer_.data() + done, buffer_.size() - done);
+            if (n >= 0) {
+                done += static_cast<std::size_t>(n);
+            } else if (errno != EINTR) {
+                error_ = errno;
+            }
+        }
+        buffer_.clear();
+        return error_ == 0;
+    }
+
+    // The message for a failed write, and its exit status.
+    int Failed() const {
+        Complain("ostrelix-table: cannot write to standard output: ");
+        Complain(std::strerror(error_));
+        Complain("\n");
+        return kIoErrorExit;
+    }
+
+  private:
+    std::string buffer_;
+    int error_ = 0;
 };
 
-Result Compute(int shape, const std::array<std::string_view, 4>& texts, std::string_view sep) {
-    calc::Computation c = calc::Compute(shape, texts, sep);
-    if (auto* table = std::get_if<calc::TableResult>(&c)) return {Kind::Ok, {}, std::move(*table)};
-    if (std::holds_alternative<calc::Fault>(c)) return {Kind::Fault, "Invalid Setting", {}};
-    return {Kind::Error, std::get<calc::ConversionError>(c).text, {}};
+// A standard output closed by the caller (>&-) must fail every write, not be taken over
+// by whatever the program opens next: /dev/null opened for reading stands in for it.
+void HoldClosedStandardOutput() {
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return;
+    const int fd = ::open("/dev/null", O_RDONLY);
+    if (fd >= 0 && fd != STDOUT_FILENO) {
+        ::dup2(fd, STDOUT_FILENO);
+        ::close(fd);
+    }
 }
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
+// The answer of one computation, appended to `out`. Text: the batch line
+// "OK<TAB>volume text<TAB>V<TAB>p1...<TAB>p20", "FAULT<TAB>Invalid Setting" or
+// "ERROR<TAB>message"; JSON: the table or the error as one object. Returns the exit
+// status of the computation.
+int AppendBatchAnswer(std::string& out, const calc::Computation& c, Format format,
+                      tableout::Table& table) {
+    if (const auto* result = std::get_if<calc::TableResult>(&c)) {
+        if (format == Format::Json) {
+            tableout::Assign(table, *result, calc::Shape(result->shape).descriptiveName);
+            tableout::AppendJson(out, table);
+        } else {
+            out += "OK\t";
+            out += result->volumeText;
+            out += '\t';
+            calc::AppendShortest(out, result->volume);
+            for (int i = 1; i < calc::kPoints; ++i) {
+                out += '\t';
+                calc::AppendShortest(out, result->percent[i]);
+            }
+        }
+        out += '\n';
+        return 0;
+    }
+    const bool fault = std::holds_alternative<calc::Fault>(c);
+    const std::string_view message =
+        fault ? std::string_view("Invalid Setting") : std::get<calc::ConversionError>(c).text;
+    if (format == Format::Json) {
+        tableout::AppendJsonError(out, fault ? "fault" : "conversion", message);
+    } else {
+        out += fault ? "FAULT\t" : "ERROR\t";
+        out += message;
+    }
+    out += '\n';
+    return fault ? 2 : 1;
+}
+
+// A line that is no case: "ERROR<TAB>why", or {"error":"input","message":why}.
+void AppendInputError(std::string& out, Format format, std::string_view why, std::size_t count) {
+    std::string message(why);
+    if (count > 0) message += std::to_string(count);
+    if (format == Format::Json) {
+        tableout::AppendJsonError(out, "input", message);
+    } else {
+        out += "ERROR\t";
+        out += message;
+    }
+    out += '\n';
+}
+
+int RunBatch(Format format, std::string_view sep) {
+    Output output;
+    std::string& out = output.Buffer();
+    tableout::Table table;  // reused for every JSON answer
+    std::setvbuf(stdin, nullptr, _IOFBF, 1 << 16);
+    char* line = nullptr;  // one buffer for every line, grown only by a longer one
+    std::size_t capacity = 0;
     for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) break;
-        start = tab + 1;
+        const ssize_t length = ::getline(&line, &capacity, stdin);
+        if (length < 0) break;
+        std::string_view view(line, static_cast<std::size_t>(length));
+        if (!view.empty() && view.back() == '\n') view.remove_suffix(1);
+        if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
+
+        std::array<std::string_view, 5> fields;
+        std::size_t count = 0;
+        for (std::size_t start = 0;; ++count) {
+            const std::size_t tab = view.find('\t', start);
+            if (count < fields.size()) fields[count] = view.substr(start, tab - start);
+            if (tab == std::string_view::npos) break;
+            start = tab + 1;
+        }
+        ++count;
+        if (count != fields.size()) {
+            AppendInputError(out, format, "expected 5 fields separated by tabs, found ", count);
+        } else if (const auto shape = ParseShape(fields[0]); !shape) {
+            AppendInputError(out, format, "shape must be " + kShapeRange, 0);
+        } else {
+            const calc::Computation c =
+                calc::Compute(*shape, {fields[1], fields[2], fields[3], fields[4]}, sep);
+            AppendBatchAnswer(out, c, format, table);
+        }
+        if (!output.Pass()) break;
     }
-    return fields;
+    const bool readError = std::ferror(stdin) != 0;
+    const int readErrno = errno;
+    std::free(line);
+    if (!output.Flush()) return output.Failed();
+    if (readError) {
+        Complain("ostrelix-table: cannot read standard input: ");
+        Complain(std::strerror(readErrno));
+        Complain("\n");
+        return kIoErrorExit;
+    }
+    return 0;
 }
 
-int RunBatch(std::string_view sep) {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::string_view view(line);
-        if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
-        const auto fields = SplitTabs(view);
-        if (fields.size() != 5) {
-            std::cout << "ERROR\texpected 5 fields separated by tabs, found " << fields.size()
-                      << '\n';
-            continue;
-        }
-        const auto shape = ParseShape(fields[0]);
-        if (!shape) {
-            std::cout << "ERROR\tshape must be " << kShapeRange << '\n';
-            continue;
-        }
-        const Result r = Compute(*shape, {fields[1], fields[2], fields[3], fields[4]}, sep);
-        switch (r.kind) {
-            case Kind::Ok:
-                std::cout << "OK\t" << r.table.volumeText << '\t' << Shortest(r.table.volume);
-                for (int i = 1; i <= calc::kSteps; ++i) {
-                    std::cout << '\t' << Shortest(r.table.percent[i]);
-                }
-                std::cout << '\n';
-                break;
-            case Kind::Fault:
-                std::cout << "FAULT\t" << r.message << '\n';
-                break;
-            case Kind::Error:
-                std::cout << "ERROR\t" << r.message << '\n';
-                break;
-        }
+int RunOne(int shape, const std::array<std::string_view, 4>& texts, Format format,
+           std::string_view sep) {
+    const calc::Computation c = calc::Compute(shape, texts, sep);
+    Output output;
+    std::string& out = output.Buffer();
+    const auto* result = std::get_if<calc::TableResult>(&c);
+    if (format == Format::Json) {
+        tableout::Table table;
+        const int status = AppendBatchAnswer(out, c, format, table);
+        return output.Flush() ? status : output.Failed();
     }
-    std::cout.flush();
-    return 0;
+    if (result == nullptr) {
+        const bool fault = std::holds_alternative<calc::Fault>(c);
+        Complain(fault ? std::string_view("Invalid Setting")
+                       : std::string_view(std::get<calc::ConversionError>(c).text));
+        Complain("\n");
+        return fault ? 2 : 1;
+    }
+    if (format == Format::Text) {
+        out += result->volumeText;
+        out += '\t';
+        calc::AppendShortest(out, result->volume);
+        out += '\n';
+        for (int i = 0; i < calc::kPoints; ++i) {
+            out += calc::StepLabel(i);
+            out += '\t';
+            calc::AppendShortest(out, result->percent[i]);
+            out += '\n';
+        }
+    } else {
+        const tableout::Table table =
+            tableout::FromResult(*result, calc::Shape(shape).descriptiveName);
+        out += format == Format::Tsv
+                   ? tableout::Delimited(table, tableout::EnglishHeader(), "\t", sep)
+                   : tableout::Csv(table, tableout::EnglishHeader(), sep);
+    }
+    return output.Flush() ? 0 : output.Failed();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    HoldClosedStandardOutput();
+    // A reader that goes away makes a write fail with EPIPE, reported like any other
+    // failed write, instead of ending the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+
     // Numbers are typed with the decimal separator of the user's locale.
     std::setlocale(LC_NUMERIC, "");
     const std::string sep = std::localeconv()->decimal_point;
     std::setlocale(LC_NUMERIC, "C");
 
-    if (argc == 2 && std::string_view(argv[1]) == "--batch") return RunBatch(sep);
-    const auto shape = argc == 6 ? ParseShape(argv[1]) : std::nullopt;
+    Format format = Format::Text;
+    bool batch = false;
+    int arg = 1;
+    for (; arg < argc; ++arg) {
+        const std::string_view a = argv[arg];
+        if (a == "--batch") {
+            batch = true;
+        } else if (a.starts_with("--format=")) {
+            const auto f = ParseFormat(a.substr(std::strlen("--format=")));
+            if (!f) {
+                Complain(kUsage);
+                return kUsageExit;
+            }
+            format = *f;
+        } else {
+            break;
+        }
+    }
+    const int positional = argc - arg;
+    if (batch) {
+        // A batch answers line by line: text or one JSON object per line.
+        if (positional != 0 || format == Format::Tsv || format == Format::Csv) {
+            Complain(kUsage);
+            return kUsageExit;
+        }
+        return RunBatch(format, sep);
+    }
+    const auto shape = positional == 5 ? ParseShape(argv[arg]) : std::nullopt;
     if (!shape) {
-        std::cerr << kUsage;
+        Complain(kUsage);
         return kUsageExit;
     }
-    const Result r = Compute(*shape, {argv[2], argv[3], argv[4], argv[5]}, sep);
-    if (r.kind != Kind::Ok) {
-        std::cerr << r.message << '\n';
-        return r.kind == Kind::Fault ? 2 : 1;
-    }
-    std::cout << r.table.volumeText << '\t' << Shortest(r.table.volume) << '\n';
-    for (int i = 0; i <= calc::kSteps; ++i) {
-        std::cout << calc::StepLabel(i) << '\t' << Shortest(r.table.percent[i]) << '\n';
-    }
-    return 0;
+    return RunOne(*shape, {argv[arg + 1], argv[arg + 2], argv[arg + 3], argv[arg + 4]}, format,
+                  sep);
 }

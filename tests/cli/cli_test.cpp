@@ -59,6 +59,49 @@ TEST(Companion, PrintsTheVolumeAndTheTwentyOnePoints) {
     EXPECT_NE(nine.out.find("LP[20]=\t99.981125\n"), std::string::npos);
 }
 
+// The default output, byte for byte as the companion has always written it.
+TEST(Companion, DefaultOutputStaysByteForByte) {
+    const struct {
+        const char* args;
+        const char* bytes;
+    } pins[] = {
+        {"11 10 2 0 0",
+         "Volume=035.60\t35.60472\n0\t0\nLP[01]=\t1.7322876\nLP[02]=\t4.91812\nLP[03]=\t9.009917\n"
+         "LP[04]=\t13.781421\nLP[05]=\t19.08278\nLP[06]=\t24.798191\nLP[07]=\t30.83024\n"
+         "LP[08]=\t37.092445\nLP[09]=\t43.504932\nLP[10]=\t49.991673\nLP[11]=\t56.478413\n"
+         "LP[12]=\t62.8909\nLP[13]=\t69.1531\nLP[14]=\t75.18515\nLP[15]=\t80.900566\n"
+         "LP[16]=\t86.20193\nLP[17]=\t90.97343\nLP[18]=\t95.06522\nLP[19]=\t98.25105\n"
+         "LP[20]=\t99.983345\n"},
+        // No diameter: only the dish holds anything.
+        {"7 0 5 1 0",
+         "Volume=000.52\t0.52359885\n0\t0\nLP[01]=\t2.7000003\nLP[02]=\t21.600002\n"
+         "LP[03]=\t72.899994\nLP[04]=\t100\nLP[05]=\t100\nLP[06]=\t100\nLP[07]=\t100\n"
+         "LP[08]=\t100\nLP[09]=\t100\nLP[10]=\t100\nLP[11]=\t100\nLP[12]=\t100\nLP[13]=\t100\n"
+         "LP[14]=\t100\nLP[15]=\t100\nLP[16]=\t100\nLP[17]=\t100\nLP[18]=\t100\nLP[19]=\t100\n"
+         "LP[20]=\t100\n"},
+        // Step 17 of H = 0.3 lies at 0.25500003.
+        {"1 1 1 0.3 0",
+         "Volume=0.30\t0.3\n0\t0\nLP[01]=\t5\nLP[02]=\t10\nLP[03]=\t15\nLP[04]=\t20\n"
+         "LP[05]=\t25\nLP[06]=\t30\nLP[07]=\t35\nLP[08]=\t40\nLP[09]=\t45\nLP[10]=\t50\n"
+         "LP[11]=\t55\nLP[12]=\t60\nLP[13]=\t65\nLP[14]=\t70\nLP[15]=\t75\nLP[16]=\t80\n"
+         "LP[17]=\t85.00001\nLP[18]=\t90\nLP[19]=\t95.00001\nLP[20]=\t100\n"},
+        // A negative diameter runs the curve backwards.
+        {"9 10 -2 0 0",
+         "Volume=031.42\t31.41593\n0\t0\nLP[01]=\t98.11453\nLP[02]=\t94.78059\n"
+         "LP[03]=\t90.57989\nLP[04]=\t85.74885\nLP[05]=\t80.43731\nLP[06]=\t74.75651\n"
+         "LP[07]=\t68.79685\nLP[08]=\t62.636353\nLP[09]=\t56.345535\nLP[10]=\t49.990562\n"
+         "LP[11]=\t43.63559\nLP[12]=\t37.344772\nLP[13]=\t31.184278\nLP[14]=\t25.224617\n"
+         "LP[15]=\t19.54382\nLP[16]=\t14.232277\nLP[17]=\t9.401238\nLP[18]=\t5.200537\n"
+         "LP[19]=\t1.866594\nLP[20]=\t0\n"},
+    };
+    for (const auto& pin : pins) {
+        const Outcome r = Table(pin.args);
+        EXPECT_EQ(r.exitCode, 0) << pin.args;
+        EXPECT_EQ(r.out, pin.bytes) << pin.args;
+        EXPECT_EQ(Table(std::string("--format=text ") + pin.args).out, pin.bytes) << pin.args;
+    }
+}
+
 TEST(Companion, ErrorsFaultsAndUsage) {
     const struct {
         const char* args;
