@@ -272,13 +272,6 @@ tableout::Header ColumnHeader(bool chinese) {
     return header;
 }
 
-tableout::Header ColumnHeader(bool chinese) {
-    if (!chinese) return tableout::EnglishHeader();
-    tableout::Header header;
-    for (std::size_t c = 0; c < header.size(); ++c) header[c] = kChineseColumns[c];
-    return header;
-}
-
 QString ProgramVersion() { return QStringLiteral(OSTRELIX_VERSION); }
 
 QPageSize ReportPageSize(const QLocale& locale) {

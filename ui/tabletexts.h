@@ -48,8 +48,7 @@ inline constexpr TableTexts kEnglishTableTexts{"&Table",
                                                "Shape",
                                                "Dimensions",
                                                "Volume V",
-                                               "%1 version %2, produced %3",
-                                               {"Point", "Level %", "Level", "Volume %", "Volume"}};
+                                               "%1 version %2, produced %3"};
 
 inline constexpr TableTexts kChineseTableTexts{"表格 &T",
                                                "複製表格 &C",
@@ -70,8 +69,12 @@ inline constexpr TableTexts kChineseTableTexts{"表格 &T",
                                                "桶槽形狀",
                                                "尺寸",
                                                "容積 V",
-                                               "%1 版本 %2,製表日期 %3",
-                                               {"點", "液位 %", "液位", "容積 %", "容積"}};
+                                               "%1 版本 %2,製表日期 %3"};
+
+// The table's column names in the Chinese interface; the English ones are those of
+// the companion's exports.
+inline constexpr std::array<const char*, 5> kChineseColumns{"點", "液位 %", "液位", "容積 %",
+                                                            "容積"};
 
 inline const TableTexts& TableTextsFor(bool chinese) {
     return chinese ? kChineseTableTexts : kEnglishTableTexts;
