@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,12 +12,14 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <array>
 #include <limits>
 #include <optional>
@@ -411,6 +415,7 @@ void TForm1::UpdateChartFoot() {
 void TForm1::ApplyLanguage() {
     store::ReadLanguageFlag(ListBox1, store::ChineseMode);
     const InterfaceTexts& texts = Texts();
+    ApplyQtTranslations(texts.qtTranslations);
     File1->setTitle(Q(texts.file));
     Print1->setText(Q(texts.print));
     Exit1->setText(Q(texts.exit));
@@ -433,6 +438,22 @@ void TForm1::ApplyLanguage() {
     QStringList items;
     for (const std::string& name : names.Lines()) items << Q(name);
     RadioGroup1->SetItems(items);
+}
+
+void TForm1::ApplyQtTranslations(const char* name) {
+    if (qtTranslationsInstalled_) {
+        QCoreApplication::removeTranslator(qtTranslations_.get());
+        qtTranslationsInstalled_ = false;
+    }
+    if (*name == '\0') return;  // Qt's own English
+    if (!qtTranslations_ || qtTranslations_->filePath().isEmpty() ||
+        QFileInfo(qtTranslations_->filePath()).completeBaseName() != Q(name)) {
+        auto translator = std::make_unique<QTranslator>();
+        // Without Qt's translations installed, its texts stay in English.
+        if (!translator->load(Q(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+        qtTranslations_ = std::move(translator);
+    }
+    qtTranslationsInstalled_ = QCoreApplication::installTranslator(qtTranslations_.get());
 }
 
 void TForm1::Sel_Lg1Click() {

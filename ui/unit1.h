@@ -3,6 +3,7 @@
 // at the right, the menu, and the handlers that restore, compute, switch language and
 // save.
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTranslator;
 class QWidget;
 
 namespace ui {
@@ -99,6 +101,9 @@ class TForm1 : public QMainWindow {
     // The chart's start-up preparation: the start-up title over the points computed.
     void PrepareChart();
     void FormClose(QCloseEvent* event);
+    // Qt's own texts (the buttons of message boxes and the like) in the interface
+    // language: name is a translations file of Qt's, empty for Qt's English.
+    void ApplyQtTranslations(const char* name);
     template <class Handler>
     void Dispatch(Handler handler);
     // Keeps the table (or none) and enables the Table items accordingly.
@@ -108,6 +113,8 @@ class TForm1 : public QMainWindow {
     ChartPrinter& printer_;
     TAboutBox* aboutBox_ = nullptr;
     std::string decimalSeparator_;
+    std::unique_ptr<QTranslator> qtTranslations_;
+    bool qtTranslationsInstalled_ = false;
     // Set while the error path re-applies the shape and computes it again.
     bool recomputingSavedTexts_ = false;
     std::optional<calc::TableResult> lastTable_;

@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
+#include "ui/chartcontent.h"
 #include "ui/tchart.h"
 #include "ui/tradiogroup.h"
 #include "window_support.h"
@@ -184,6 +185,100 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateRow{"ShapeClick",
                                 [](ui::TForm1& w) { w.RadioGroup1->Button(4)->click(); }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- layout
+
+struct ArrangeRow {
+    int entries;
+    double entryWidth;
+    double availableWidth;
+    int columns;
+    int rows;
+    int shown;
+};
+
+class LegendArrangementTest : public ::testing::TestWithParam<ArrangeRow> {};
+
+TEST_P(LegendArrangementTest, EqualColumnsThatFitAtMostTenRows) {
+    const ArrangeRow& row = GetParam();
+    const ui::LegendArrangement legend =
+        ui::ArrangeLegend(row.entries, row.entryWidth, row.availableWidth);
+    EXPECT_EQ(legend.columns, row.columns);
+    EXPECT_EQ(legend.rows, row.rows);
+    EXPECT_EQ(legend.shown, row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, LegendArrangementTest,
+    ::testing::Values(ArrangeRow{21, 100, 2200, 21, 1, 21},  // one row, no more columns
+                      ArrangeRow{21, 100, 1000, 10, 3, 21},  // 10 + 10 + 1
+                      ArrangeRow{21, 100, 799, 7, 3, 21},    // 7 fit, not 8
+                      ArrangeRow{21, 100, 300, 3, 7, 21},    // three columns show all
+                      ArrangeRow{21, 100, 250, 2, 10, 20},   // the last entry left out
+                      ArrangeRow{21, 100, 99, 1, 10, 10},    // narrower than one entry
+                      ArrangeRow{5, 100, 1000, 5, 1, 5}, ArrangeRow{0, 100, 1000, 0, 0, 0}));
+
+ui::ChartContent TwentyOnePoints() {
+    ui::ChartContent content;
+    content.title = QStringList{"Kestrom", "Quarvion Set Points [Tank 5]"};
+    content.points.push_back({QStringLiteral("0"), 0, QStringLiteral("000.00%")});
+    for (int i = 1; i <= 20; ++i) {
+        content.points.push_back({QStringLiteral("LP[%1]=").arg(i, 2, 10, QChar(u'0')), 5.0 * i,
+                                  QStringLiteral("%1.00%").arg(5 * i, 3, 10, QChar(u'0'))});
+    }
+    content.foot = QStringList{"Diameter=3", "Height1=5", "Height2=1.5", "Volume=038.88 Unit"};
+    return content;
+}
+
+struct LayoutRow {
+    const char* name;
+    QRectF area;
+    ui::ChartFonts fonts;
+};
+
+class ChartLayoutTest : public ::testing::TestWithParam<LayoutRow> {};
+
+TEST_P(ChartLayoutTest, TitlePlotLegendAndFootStackInsideTheArea) {
+    const QRectF area = GetParam().area;
+    const ui::ChartFonts& fonts = GetParam().fonts;
+    const ui::ChartContent content = TwentyOnePoints();
+    const ui::ChartLayout layout = ui::LayOutChart(area, content, fonts);
+
+    for (const QRectF& part : {layout.title, layout.plot, layout.legend, layout.foot}) {
+        EXPECT_TRUE(area.contains(part)) << GetParam().name;
+    }
+    EXPECT_LE(layout.title.bottom(), layout.plot.top());
+    EXPECT_LE(layout.plot.bottom(), layout.legend.top());
+    EXPECT_LE(layout.legend.bottom(), layout.foot.top());
+    EXPECT_EQ(layout.legendArrangement.shown, 21);
+    EXPECT_NEAR(layout.legend.center().x(), area.center().x(), 1.0);
+    EXPECT_NEAR(layout.title.height(), 2 * layout.titleLineHeight, 1e-9);
+    EXPECT_NEAR(layout.foot.height(), 4 * layout.footLineHeight, 1e-9);
+    // The plot takes the room the texts leave; the foot's last line stays off the
+    // bottom edge by a few screen pixels.
+    EXPECT_GE(layout.plot.width(), 0.95 * area.width());
+    const double gap = area.bottom() - layout.foot.bottom();
+    EXPECT_GE(gap, 3 * fonts.scale);
+    EXPECT_LE(gap, 8 * fonts.scale);
+}
+
+// A maximised window's chart, and the page area of an A4 landscape sheet (11.69 x 8.27
+// inches less 15 % at every side) at 1200 dots per inch.
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ChartLayoutTest,
+    ::testing::Values(LayoutRow{"Screen", QRectF(249, 0, 1351, 840), ui::ScreenChartFonts()},
+                      LayoutRow{"Page", QRectF(2105, 1488, 9823, 6944), ui::PageChartFonts(1200)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChartLayout, HiddenLegendTakesNoRoomAndShowsNothing) {
+    ui::ChartContent content = TwentyOnePoints();
+    content.legendVisible = false;
+    const ui::ChartLayout layout =
+        ui::LayOutChart(QRectF(0, 0, 800, 600), content, ui::ScreenChartFonts());
+    EXPECT_TRUE(layout.legend.isEmpty());
+    EXPECT_EQ(layout.legendArrangement.shown, 0);
+    EXPECT_TRUE(content.LegendTexts().isEmpty());
+}
 
 }  // namespace
 }  // namespace uitest
