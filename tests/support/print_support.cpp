@@ -74,10 +74,10 @@ bool TextRunsAlongLongSide(const QString& pdf, const QString& word) {
 }
 
 QList<QRectF> PdfWordBoxes(const QString& pdf, const QString& word) {
-    const ToolRun run =
-        RunTool(QStringLiteral("pdftotext"),
-                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                 QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const ProgramRun run =
+        RunProgram(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QRegularExpression words(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
