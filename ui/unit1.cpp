@@ -233,6 +233,8 @@ void TForm1::BuildDesign() {
     ExportCsv1 = makeAction(Table1, "ExportCsv1", kEnglishTableTexts.exportCsv);
     ExportPdf1 = makeAction(Table1, "ExportPdf1", kEnglishTableTexts.exportPdf);
     PrintReport1 = makeAction(Table1, "PrintReport1", kEnglishTableTexts.printReport);
+    Table1->addSeparator();
+    CheckExact1 = makeAction(Table1, "CheckExact1", kTexts[0].check.menuItem);
     KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
@@ -331,7 +333,7 @@ void TForm1::ApplyTankType() {
 
 void TForm1::KeepTable(std::optional<calc::TableResult> table) {
     lastTable_ = std::move(table);
-    for (QAction* item : {CopyTable1, ExportCsv1, ExportPdf1, PrintReport1})
+    for (QAction* item : {CopyTable1, ExportCsv1, ExportPdf1, PrintReport1, CheckExact1})
         item->setEnabled(lastTable_.has_value());
 }
 
@@ -430,6 +432,7 @@ void TForm1::ApplyLanguage() {
     ExportCsv1->setText(Q(tableTexts.exportCsv));
     ExportPdf1->setText(Q(tableTexts.exportPdf));
     PrintReport1->setText(Q(tableTexts.printReport));
+    CheckExact1->setText(Q(texts.check.menuItem));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));
 
