@@ -154,6 +154,17 @@ TEST_F(CheckDialogTest, OpensOnTheKeptTableInBothLanguages) {
     EXPECT_EQ(d->Notes->text(), "備註:無。");
     EXPECT_EQ(d->CopyButton->text(), "複製 &C");
     EXPECT_EQ(Cell(*d, 7, 2), "28");
+    d->CloseButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The lying cylinder's formulas stop at 99.9811: they agree, with a note.
+    ClickShape(9);
+    Compute({"10", "2", "0", "0"});
+    d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Verdict->text(),
+              "最大差異:0.02 點,位於 LP[20]=\n真實容積表與設定點相符,差異在 0.1 點以內。");
+    EXPECT_EQ(d->Notes->text(), "備註:\n• 最後一點為 99.9811,不是 100:傳送器要求該點為滿槽。");
     EXPECT_TRUE(boxes.shown.empty());
 }
 
