@@ -159,7 +159,9 @@ TEST(SetPointTable, WorkedExamplesAreBitExact) {
         for (const auto& p : ex.points) {
             const float got = p.step == 0 ? t.volume : Step(t, p.step);
             EXPECT_EQ(got, p.exact) << "step " << p.step;
-            if (p.tolerance > 0) EXPECT_NEAR(got, p.printed, p.tolerance) << "step " << p.step;
+            if (p.tolerance > 0) {
+                EXPECT_NEAR(got, p.printed, p.tolerance) << "step " << p.step;
+            }
         }
     }
 }
@@ -309,7 +311,9 @@ TEST(SetPointTable, CurvesThatDependOnTheHeightOnly) {
             }
             EXPECT_EQ(Step(t, 20), 100.0f);
         }
-        if (std::stof(h) < 1e12f) EXPECT_EQ(Step(Table(8, {h, "0", "0", "0"}), 10), 50.0f);
+        if (std::stof(h) < 1e12f) {
+            EXPECT_EQ(Step(Table(8, {h, "0", "0", "0"}), 10), 50.0f);
+        }
         const auto other = Table(10, {"7", "9", h, "0"});
         for (int i = 1; i <= 20; ++i) EXPECT_NEAR(Step(other, i), Step(ten, i), 2e-5) << i;
         EXPECT_EQ(Step(other, 20), 100.0f);

@@ -1,5 +1,6 @@
 // Text to number, number to text and integer text.
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cmath>
 #include <cstdio>
@@ -249,6 +250,36 @@ TEST(TextToNumber, LongTextsRoundCorrectlyAtTheMidpointsWithTheMostDigits) {
     EXPECT_EQ(calc::TextToExtended(edgeLower + "." + std::string(20000, '9'), "."), max);
     EXPECT_EQ(calc::TextToExtended(edgeDigits + "." + far + "1", "."), inf);
     EXPECT_EQ(calc::TextToExtended("-" + edgeLower + "." + far + "1", "."), -max);
+}
+
+TEST(TextToNumber, LongTextsAgreeWithTheCLibrary) {
+    // Seeded random texts around the number of digits kept: leading zeros, the separator
+    // anywhere, an exponent, and after the kept digits zeros only or a lone digit far away.
+    // The C library reads the whole text, every digit of it.
+    std::mt19937 rng(4951);
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    for (int n = 0; n < 300; ++n) {
+        const int lead = pick(1, 40);
+        std::string digits(static_cast<std::size_t>(lead), '0');
+        const int significant = pick(11400, 11640);
+        digits += static_cast<char>('1' + pick(0, 8));
+        for (int k = 1; k < significant; ++k) digits += static_cast<char>('0' + pick(0, 9));
+        if (pick(0, 1) == 0) digits.append(static_cast<std::size_t>(pick(1, 3000)), '0');
+        if (pick(0, 2) == 0) digits += static_cast<char>('1' + pick(0, 8));
+        const int separator = pick(0, static_cast<int>(digits.size()));
+        digits.insert(static_cast<std::size_t>(separator), ".");
+        // The value lies in [10^(e - 1), 10^e); e from just below the subnormal values to
+        // just above the largest value.
+        const int position = separator - lead;
+        const int e = pick(-4960, 4935);
+        const std::string text =
+            (pick(0, 1) ? "-" : "") + digits + "e" + std::to_string(e - position);
+        const long double expected = strtold_l(text.c_str(), nullptr, cLocale);
+        ASSERT_EQ(calc::TextToExtended(text, "."), expected) << text.substr(0, 60) << "...";
+    }
 }
 
 TEST(TextToNumber, LongTextsOfEveryKindEndInTheirValue) {

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "calc/catalogue.h"
@@ -58,14 +58,26 @@ struct Cell {
 
 using Sheet = std::map<std::pair<int, int>, Cell>;  // (row, column)
 
+// The value of attribute `name` in the element text `element`, or "".
+std::string Attribute(std::string_view element, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t at = element.find(key);
+    if (at == std::string_view::npos) return "";
+    const std::size_t start = at + key.size();
+    return std::string(element.substr(start, element.find('"', start) - start));
+}
+
+// The cells of `<gnm:Cell Row=".." Col=".." ValueType="..">value</gnm:Cell>`.
 Sheet ReadSheet(const std::string& xml) {
-    static const std::regex kCell(
-        R"re(<gnm:Cell Row="(\d+)" Col="(\d+)" ValueType="(\d+)"[^>]*>([^<]*)</gnm:Cell>)re");
+    static const std::string kOpen = "<gnm:Cell ", kClose = "</gnm:Cell>";
     Sheet sheet;
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kCell);
-         it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        sheet[{std::stoi(m[1]), std::stoi(m[2])}] = {std::stoi(m[3]), m[4]};
+    for (std::size_t at = xml.find(kOpen); at != std::string::npos; at = xml.find(kOpen, at + 1)) {
+        const std::size_t tagEnd = xml.find('>', at);
+        const std::size_t close = xml.find(kClose, tagEnd);
+        if (tagEnd == std::string::npos || close == std::string::npos) break;
+        const std::string_view tag(xml.data() + at, tagEnd - at);
+        sheet[{std::stoi(Attribute(tag, "Row")), std::stoi(Attribute(tag, "Col"))}] = {
+            std::stoi(Attribute(tag, "ValueType")), xml.substr(tagEnd + 1, close - tagEnd - 1)};
     }
     return sheet;
 }
