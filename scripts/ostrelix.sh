@@ -18,6 +18,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream dpkg-dev
   gnumeric locales
+  xvfb openbox libxdamage-dev libxtst-dev
 )
 
 as_root() {

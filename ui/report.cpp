@@ -16,7 +16,7 @@
 #include "base/error.h"
 #include "calc/setpoints.h"
 #include "ui/errorbox.h"
-#include "ui/tabletexts.h"
+#include "ui/texts.h"
 
 #ifndef OSTRELIX_VERSION
 #error "the build names the program's version in OSTRELIX_VERSION"
@@ -220,10 +220,10 @@ ostrelix::Error CannotCreate(const QString& path) {
 
 Report MakeReport(const tableout::Table& table, const ReportHeader& header, QImage picture,
                   bool chinese, std::string_view decimalSeparator, const QDate& producedOn) {
-    const TableTexts& texts = TableTextsFor(chinese);
+    const InterfaceTexts& texts = Texts(chinese);
     Report report;
     report.chinese = chinese;
-    report.title = Q(texts.reportForm);
+    report.title = Q(texts.reportTitle);
     report.header = {{{Q(texts.tagNumber), header.tagNumber},
                       {Q(texts.vessel), header.vessel},
                       {Q(texts.location), header.location},
@@ -266,9 +266,9 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
 }
 
 tableout::Header ColumnHeader(bool chinese) {
-    if (!chinese) return tableout::EnglishHeader();
+    const InterfaceTexts& texts = Texts(chinese);
     tableout::Header header;
-    for (std::size_t c = 0; c < header.size(); ++c) header[c] = kChineseColumns[c];
+    for (std::size_t c = 0; c < header.size(); ++c) header[c] = texts.columns[c];
     return header;
 }
 

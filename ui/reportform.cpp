@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include "ui/tabletexts.h"
+#include "ui/texts.h"
 
 namespace ui {
 
@@ -49,9 +49,9 @@ void SaveReportHeader(const ReportHeader& header) {
 
 ReportForm::ReportForm(const ReportHeader& header, bool chinese, QWidget* parent)
     : QDialog(parent) {
-    const TableTexts& texts = TableTextsFor(chinese);
+    const InterfaceTexts& texts = Texts(chinese);
     setObjectName(QStringLiteral("ReportForm"));
-    setWindowTitle(Q(texts.reportForm));
+    setWindowTitle(Q(texts.reportTitle));
 
     auto* form = new QFormLayout;
     auto makeEdit = [&](const char* name, const char* caption, const QString& text) {

@@ -20,7 +20,7 @@
 #include "ui/messageboxes.h"
 #include "ui/report.h"
 #include "ui/reportform.h"
-#include "ui/tabletexts.h"
+#include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit1.h"
 
@@ -34,8 +34,6 @@ ostrelix::Error CannotCreate(const QString& path) {
     return ostrelix::Error(ostrelix::ErrorKind::CannotCreate,
                            "Cannot create file " + QDir::toNativeSeparators(path).toStdString());
 }
-
-const TableTexts& Texts() { return TableTextsFor(store::ChineseMode); }
 
 tableout::Header ColumnNames() { return ColumnHeader(store::ChineseMode); }
 
@@ -118,7 +116,7 @@ void TableMenu::CopyTable1Click() {
 
 void TableMenu::ExportCsv1Click() {
     if (!form_.LastTable()) return;
-    const TableTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     const QString path = files_.SaveFileName(
         &form_,
         {Q(texts.exportCsvCaption),
@@ -133,7 +131,7 @@ void TableMenu::ExportPdf1Click() {
     ReportHeader header = LoadReportHeader(QDate::currentDate());
     if (!forms_.Ask(&form_, store::ChineseMode, header)) return;
     SaveReportHeader(header);
-    const TableTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     const QString path = files_.SaveFileName(
         &form_, {Q(texts.exportPdfCaption), SuggestedFile(header.tagNumber, "report", "pdf"),
                  Q(texts.pdfFilter), QStringLiteral("pdf")});

@@ -68,6 +68,29 @@ struct InterfaceTexts {
     // Qt's own translations for this language (the buttons of message boxes and the
     // like): the name of a file in Qt's translations folder, empty for Qt's English.
     const char* qtTranslations;
+    // The Table menu, its save dialogs, the report form and the report's page.
+    const char* table;
+    const char* copyTable;
+    const char* exportCsv;
+    const char* exportPdf;
+    const char* printReport;
+    const char* exportCsvCaption;
+    const char* exportPdfCaption;
+    const char* csvFilter;
+    const char* pdfFilter;
+    const char* reportTitle;  // the form's caption and the page's title
+    const char* tagNumber;
+    const char* vessel;
+    const char* location;
+    const char* instrument;
+    const char* preparedBy;
+    const char* date;
+    const char* shape;
+    const char* dimensions;
+    const char* volume;
+    const char* produced;  // the page's foot: program (%1), version (%2), date (%3)
+    // The table's column names; the English ones are those of the companion's exports.
+    std::array<const char*, 5> columns;
     CheckTexts check;
 };
 
@@ -90,6 +113,27 @@ inline constexpr InterfaceTexts kTexts[2] = {
         .invalidSetting = "Invalid Setting",
         .errorCaption = "Error Message",
         .qtTranslations = "",
+        .table = "&Table",
+        .copyTable = "&Copy table",
+        .exportCsv = "&Export table (CSV)…",
+        .exportPdf = "Export &report (PDF)…",
+        .printReport = "&Print report…",
+        .exportCsvCaption = "Export table (CSV)",
+        .exportPdfCaption = "Export report (PDF)",
+        .csvFilter = "CSV files (*.csv)",
+        .pdfFilter = "PDF files (*.pdf)",
+        .reportTitle = "Level transmitter commissioning report",
+        .tagNumber = "Tag number",
+        .vessel = "Vessel / service",
+        .location = "Location",
+        .instrument = "Instrument",
+        .preparedBy = "Prepared by",
+        .date = "Date",
+        .shape = "Shape",
+        .dimensions = "Dimensions",
+        .volume = "Volume V",
+        .produced = "%1 version %2, produced %3",
+        .columns = {"Point", "Level %", "Level", "Volume %", "Volume"},
         .check =
             {
                 .menuItem = "Check against exact &geometry…",
@@ -130,6 +174,27 @@ inline constexpr InterfaceTexts kTexts[2] = {
         .invalidSetting = "請輸入有效數據!!",
         .errorCaption = "錯誤訊息",
         .qtTranslations = "qtbase_zh_TW",
+        .table = "表格 &T",
+        .copyTable = "複製表格 &C",
+        .exportCsv = "匯出表格 (CSV)… &E",
+        .exportPdf = "匯出報告 (PDF)… &R",
+        .printReport = "列印報告… &P",
+        .exportCsvCaption = "匯出表格 (CSV)",
+        .exportPdfCaption = "匯出報告 (PDF)",
+        .csvFilter = "CSV 檔案 (*.csv)",
+        .pdfFilter = "PDF 檔案 (*.pdf)",
+        .reportTitle = "液位傳送器調校報告",
+        .tagNumber = "位號",
+        .vessel = "槽體 / 用途",
+        .location = "位置",
+        .instrument = "儀表",
+        .preparedBy = "製表人",
+        .date = "日期",
+        .shape = "桶槽形狀",
+        .dimensions = "尺寸",
+        .volume = "容積 V",
+        .produced = "%1 版本 %2,製表日期 %3",
+        .columns = {"點", "液位 %", "液位", "容積 %", "容積"},
         .check =
             {
                 .menuItem = "與精確幾何比對… &G",

@@ -32,7 +32,6 @@
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
 #include "ui/resources.h"
-#include "ui/tabletexts.h"
 #include "ui/tchart.h"
 #include "ui/texts.h"
 #include "ui/tradiogroup.h"
@@ -226,15 +225,15 @@ void TForm1::BuildDesign() {
     Sel_Lg1 = makeAction(Language1, "Sel_Lg1", "English");
     // The Table menu acts on the kept table only; its items stay disabled until a
     // computation succeeds. Copy table leaves Ctrl+C to the edit boxes.
-    Table1 = makeMenu(menu, "Table1", kEnglishTableTexts.table);
+    Table1 = makeMenu(menu, "Table1", Texts(false).table);
     menu->addMenu(Table1);
-    CopyTable1 = makeAction(Table1, "CopyTable1", kEnglishTableTexts.copyTable);
+    CopyTable1 = makeAction(Table1, "CopyTable1", Texts(false).copyTable);
     CopyTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    ExportCsv1 = makeAction(Table1, "ExportCsv1", kEnglishTableTexts.exportCsv);
-    ExportPdf1 = makeAction(Table1, "ExportPdf1", kEnglishTableTexts.exportPdf);
-    PrintReport1 = makeAction(Table1, "PrintReport1", kEnglishTableTexts.printReport);
+    ExportCsv1 = makeAction(Table1, "ExportCsv1", Texts(false).exportCsv);
+    ExportPdf1 = makeAction(Table1, "ExportPdf1", Texts(false).exportPdf);
+    PrintReport1 = makeAction(Table1, "PrintReport1", Texts(false).printReport);
     Table1->addSeparator();
-    CheckExact1 = makeAction(Table1, "CheckExact1", kTexts[0].check.menuItem);
+    CheckExact1 = makeAction(Table1, "CheckExact1", Texts(false).check.menuItem);
     KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
@@ -338,10 +337,10 @@ void TForm1::KeepTable(std::optional<calc::TableResult> table) {
 }
 
 void TForm1::ComputeSetPoints() {
+    KeepTable(std::nullopt);
     // The chart is laid out and repainted once, when the computation ends; until then
     // it shows its previous result (also while the invalid-setting box is open).
     const TChart::LayoutHold hold(*Chart1);
-    KeepTable(std::nullopt);
     ListBox1.Clear();
     Chart1->ClearTitle();
     Chart1->AddTitleLine(QStringLiteral("Kestrom"));
@@ -426,12 +425,11 @@ void TForm1::ApplyLanguage() {
     Sel_Lg1->setText(Q(texts.selectLanguage));
     Help1->setTitle(Q(texts.help));
     About1->setText(Q(texts.about));
-    const TableTexts& tableTexts = TableTextsFor(store::ChineseMode);
-    Table1->setTitle(Q(tableTexts.table));
-    CopyTable1->setText(Q(tableTexts.copyTable));
-    ExportCsv1->setText(Q(tableTexts.exportCsv));
-    ExportPdf1->setText(Q(tableTexts.exportPdf));
-    PrintReport1->setText(Q(tableTexts.printReport));
+    Table1->setTitle(Q(texts.table));
+    CopyTable1->setText(Q(texts.copyTable));
+    ExportCsv1->setText(Q(texts.exportCsv));
+    ExportPdf1->setText(Q(texts.exportPdf));
+    PrintReport1->setText(Q(texts.printReport));
     CheckExact1->setText(Q(texts.check.menuItem));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));

@@ -22,6 +22,7 @@
 #include "calc/catalogue.h"
 #include "store/statefiles.h"
 #include "table_support.h"
+#include "tableout/tableout.h"
 #include "test_support.h"
 #include "ui/tchart.h"
 
@@ -84,6 +85,11 @@ void ExpectShape5Rows(const std::vector<Row>& rows) {
         EXPECT_NEAR(row.volume, volume, 2e-6 * kShape5V);
     }
     EXPECT_EQ(rows[20].volumePercent, 100);
+}
+
+// The window's English CSV reads like the companion's.
+TEST(TableColumns, InEnglishAreTheCompanions) {
+    EXPECT_EQ(ui::ColumnHeader(false), tableout::EnglishHeader());
 }
 
 const QStringList kEnglishHeader{"Point", "Level %", "Level", "Volume %", "Volume"};
