@@ -150,7 +150,7 @@ void TFastLineSeries::SetMarksVisible(bool visible) {
 TChart::LayoutHold::LayoutHold(TChart& chart) : chart_(chart) { ++chart_.holds_; }
 
 TChart::LayoutHold::~LayoutHold() {
-    if (--chart_.holds_ > 0 || !chart_.pending_) return;
+    if (--chart_.holds_ > 0 || !chart_.pending_ || !chart_.isVisible()) return;
     try {
         chart_.Relayout();
     } catch (...) {
@@ -219,18 +219,29 @@ QStringList TChart::LegendTexts() const {
 }
 
 QStringList TChart::ShownLegendTexts() {
-    if (holds_ == 0 && (pending_ || layout_.area.size() != QSizeF(size()))) Relayout();
+    LayOutIfStale();
     return shown_.LegendTexts().mid(0, layout_.legendArrangement.shown);
 }
 
 int TChart::LegendColumns() {
-    if (holds_ == 0 && (pending_ || layout_.area.size() != QSizeF(size()))) Relayout();
+    LayOutIfStale();
     return layout_.legendArrangement.columns;
 }
 
 int TChart::LegendRows() {
-    if (holds_ == 0 && (pending_ || layout_.area.size() != QSizeF(size()))) Relayout();
+    LayOutIfStale();
     return layout_.legendArrangement.rows;
+}
+
+void TChart::LayOutIfStale() {
+    if (holds_ == 0 && (pending_ || layout_.area.size() != QSizeF(size()))) Relayout();
+}
+
+bool TChart::LaidOutForPaint() {
+    if (holds_ > 0 || (!pending_ && layout_.area.size() == QSizeF(size()))) return false;
+    LayOut(Content());
+    pending_ = false;
+    return true;
 }
 
 ChartContent TChart::Content() const {
@@ -253,12 +264,14 @@ ChartContent TChart::Content() const {
 
 void TChart::Changed() {
     pending_ = true;
-    if (holds_ == 0) Relayout();
+    // A hidden chart is laid out when it is shown (or asked what it shows).
+    if (holds_ == 0 && isVisible()) Relayout();
 }
 
 void TChart::Relayout() {
     LayOut(Content());
     pending_ = false;
+    update();
 }
 
 void TChart::LayOut(ChartContent content) {
@@ -266,23 +279,30 @@ void TChart::LayOut(ChartContent content) {
     layout_ = LayOutChart(QRectF(rect()), shown_, fonts_, this);
     plot_->Set(shown_, layout_.plot.size(), fonts_.axis, fonts_.scale);
     ++layouts_;
-    update();
 }
 
 void TChart::paintEvent(QPaintEvent*) {
+    LaidOutForPaint();
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     PaintLaidOutChart(painter, layout_, shown_, fonts_, *plot_);
     ++paints_;
 }
 
+void TChart::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    LayOutIfStale();
+}
+
 void TChart::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!isVisible()) return;  // laid out when shown
     // During a hold the chart goes on showing its last layout, now at the new size.
     if (holds_ == 0) {
         Relayout();
     } else {
         LayOut(shown_);
+        update();
     }
 }
 

@@ -86,7 +86,8 @@ class TChart : public QWidget {
 
     // While a hold lives, changes to the chart are collected and not laid out; when
     // the last hold ends, the chart is laid out once and repainted once. Until then
-    // the chart keeps showing what it was last laid out with.
+    // the chart keeps showing what it was last laid out with. (A hidden chart is laid
+    // out only when it is shown, or asked what its legend shows.)
     class LayoutHold {
       public:
         explicit LayoutHold(TChart& chart);
@@ -105,14 +106,19 @@ class TChart : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // A change of what the chart shows: laid out now, or when the last hold ends.
     void Changed();
     // Lays out what the chart shows now for its present size and asks for a repaint.
     void Relayout();
-    // Lays out the content it was last laid out with, for its present size.
+    // Lays out content for the chart's present size and keeps it as what it shows.
     void LayOut(ChartContent content);
+    // Lays out what the chart shows now unless its layout is current (or held).
+    void LayOutIfStale();
+    // The same on the way to a paint, which needs no further repaint.
+    bool LaidOutForPaint();
 
     std::string decimalSeparator_;
     ChartFonts fonts_;

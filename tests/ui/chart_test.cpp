@@ -233,14 +233,14 @@ ui::ChartContent TwentyOnePoints() {
 struct LayoutRow {
     const char* name;
     QRectF area;
-    ui::ChartFonts fonts;
+    std::function<ui::ChartFonts()> fonts;  // made once the application runs
 };
 
 class ChartLayoutTest : public ::testing::TestWithParam<LayoutRow> {};
 
 TEST_P(ChartLayoutTest, TitlePlotLegendAndFootStackInsideTheArea) {
     const QRectF area = GetParam().area;
-    const ui::ChartFonts& fonts = GetParam().fonts;
+    const ui::ChartFonts fonts = GetParam().fonts();
     const ui::ChartContent content = TwentyOnePoints();
     const ui::ChartLayout layout = ui::LayOutChart(area, content, fonts);
 
@@ -264,11 +264,12 @@ TEST_P(ChartLayoutTest, TitlePlotLegendAndFootStackInsideTheArea) {
 
 // A maximised window's chart, and the page area of an A4 landscape sheet (11.69 x 8.27
 // inches less 15 % at every side) at 1200 dots per inch.
-INSTANTIATE_TEST_SUITE_P(
-    Devices, ChartLayoutTest,
-    ::testing::Values(LayoutRow{"Screen", QRectF(249, 0, 1351, 840), ui::ScreenChartFonts()},
-                      LayoutRow{"Page", QRectF(2105, 1488, 9823, 6944), ui::PageChartFonts(1200)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Devices, ChartLayoutTest,
+                         ::testing::Values(LayoutRow{"Screen", QRectF(249, 0, 1351, 840),
+                                                     ui::ScreenChartFonts},
+                                           LayoutRow{"Page", QRectF(2105, 1488, 9823, 6944),
+                                                     [] { return ui::PageChartFonts(1200); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartLayout, HiddenLegendTakesNoRoomAndShowsNothing) {
     ui::ChartContent content = TwentyOnePoints();
