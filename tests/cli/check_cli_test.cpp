@@ -310,7 +310,9 @@ TEST(CompanionVessel, RefusesWithAMessage) {
         const auto r = Companion(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.err;
         EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
-        if (c.exitCode == 64) EXPECT_NE(r.err.find("\nusage: ostrelix-table"), std::string::npos);
+        if (c.exitCode == 64) {
+            EXPECT_NE(r.err.find("\nusage: ostrelix-table"), std::string::npos);
+        }
         EXPECT_EQ(r.out, "");
     }
     const auto full = Companion({"--vessel=drum", "--diameter=2", "--length=3", "--levels=1"}, "",

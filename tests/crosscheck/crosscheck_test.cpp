@@ -272,8 +272,12 @@ TEST(CrossCheck, NotesBandsTheReadingNeverMeets) {
             EXPECT_EQ(notes[n].kind, c.notes[n]);
             EXPECT_EQ(notes[n].culprit, c.culprits[n]);
         }
-        if (c.bottomLevels >= 0) EXPECT_EQ(LevelsInBottomBand(table), c.bottomLevels);
-        if (!c.text.empty()) EXPECT_EQ(crosscheck::ReadingNoteText(notes.front()), c.text);
+        if (c.bottomLevels >= 0) {
+            EXPECT_EQ(LevelsInBottomBand(table), c.bottomLevels);
+        }
+        if (!c.text.empty()) {
+            EXPECT_EQ(crosscheck::ReadingNoteText(notes.front()), c.text);
+        }
 
         // The report carries the reading notes after the table's own, and a comparison
         // only where the boxes describe a vessel.
@@ -288,7 +292,9 @@ TEST(CrossCheck, NotesBandsTheReadingNeverMeets) {
         for (std::size_t n = 0; n < notes.size(); ++n) {
             EXPECT_EQ(callers[n], crosscheck::ReadingNoteText(notes[n]));
         }
-        if (!notes.empty()) EXPECT_EQ(report.notes.back().kind, geom::NoteKind::Caller);
+        if (!notes.empty()) {
+            EXPECT_EQ(report.notes.back().kind, geom::NoteKind::Caller);
+        }
     }
 }
 
