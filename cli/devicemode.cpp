@@ -15,6 +15,7 @@
 
 #include "base/error.h"
 #include "calc/catalogue.h"
+#include "cli/format.h"
 #include "cli/vesseloptions.h"
 #include "geom/devicetable.h"
 #include "geom/vessel.h"
@@ -35,8 +36,6 @@ const char kUsageEnd[] =
     "N is 2 to 32 (21 by default). The levels of a list and the span's ends are lengths\n"
     "from the vessel's lowest point; the span is the whole vessel by default, and the\n"
     "volume % is of the span unless --span-volume=vessel.\n";
-
-enum class Format { Text, Tsv, Csv, Json };
 
 struct Request {
     Format format = Format::Text;
@@ -68,17 +67,11 @@ std::optional<std::string> ReadOption(Request& request, std::string_view arg) {
         equals == std::string_view::npos ? std::string_view() : arg.substr(equals + 1);
     const std::string shown(arg);
     if (name == "--format") {
-        if (value == "text") {
-            request.format = Format::Text;
-        } else if (value == "tsv") {
-            request.format = Format::Tsv;
-        } else if (value == "csv") {
-            request.format = Format::Csv;
-        } else if (value == "json") {
-            request.format = Format::Json;
-        } else {
+        const auto format = ParseFormat(value);
+        if (!format) {
             return "--format must be text, tsv, csv or json, not '" + std::string(value) + "'.";
         }
+        request.format = *format;
         return std::nullopt;
     }
     if (name == "--points") {
@@ -205,6 +198,9 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
             continue;
         }
         if (arg == "--device") continue;
+        if (arg == "--help") {
+            return {0, std::string(kUsage) + VesselOptionsUsage() + kUsageEnd, ""};
+        }
         if (request.vessel.Take(arg)) continue;
         if (auto problem = ReadOption(request, arg)) return Usage(*problem);
     }

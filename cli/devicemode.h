@@ -5,6 +5,7 @@
 //   ostrelix-table --device [--points=N] [--spacing=equal|bends|L1,L2,...]
 //                  [--span=LOW:HIGH] [--span-volume=span|vessel] [--unit=mm|cm|m|in|ft]
 //                  [--format=text|tsv|csv|json]  SHAPE T1 T2 T3 T4 | VESSEL OPTIONS
+//   ostrelix-table --device --help
 //
 // An exact table from the vessel's true filling curve, with the worst error of the
 // transmitter's straight lines between its points. Levels in a typed list and the span

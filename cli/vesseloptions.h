@@ -68,7 +68,7 @@ class VesselOptions {
     std::optional<geom::HeadKind> left_, right_, bottom_, top_;
 };
 
-// The vessel of a spec, or why the engine finds none (a head that cannot close the
+// The vessel a VesselSpec describes, or why the engine finds none (a head that cannot close the
 // diameter, a drum of no length, ...).
 geom::Built BuildVessel(const VesselSpec& spec);
 

@@ -14,6 +14,7 @@
 #include "calc/catalogue.h"
 #include "store/statefiles.h"
 #include "tableout/tableout.h"
+#include "ui/checkdialog.h"
 #include "ui/errorbox.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
@@ -93,6 +94,7 @@ TableMenu::TableMenu(TForm1& form, MessageBoxes& boxes, FileDialogs& files, Repo
     connectItem(form_.ExportCsv1, &TableMenu::ExportCsv1Click);
     connectItem(form_.ExportPdf1, &TableMenu::ExportPdf1Click);
     connectItem(form_.PrintReport1, &TableMenu::PrintReport1Click);
+    connectItem(form_.CheckExact1, &TableMenu::CheckExact1Click);
 }
 
 tableout::Table TableMenu::KeptTable() const {
@@ -149,6 +151,14 @@ void TableMenu::PrintReport1Click() {
     const Report report = MakeReport(table, header, LoadPicture(table.shape), store::ChineseMode,
                                      decimalSeparator_, QDate::currentDate());
     printer_.Print(report, ReportPageSize(PaperLocale()));
+}
+
+void TableMenu::CheckExact1Click() {
+    if (!form_.LastTable()) return;
+    auto* dialog = new CheckDialog(*form_.LastTable(), KeptTable().name, store::ChineseMode, boxes_,
+                                   files_, decimalSeparator_, &form_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 }  // namespace ui

@@ -36,6 +36,8 @@ class TableMenu : public QObject {
     void ExportCsv1Click();
     void ExportPdf1Click();
     void PrintReport1Click();
+    // Opens the check of the kept table against the exact geometry, modal to the window.
+    void CheckExact1Click();
 
   private:
     tableout::Table KeptTable() const;

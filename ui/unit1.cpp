@@ -232,8 +232,9 @@ void TForm1::BuildDesign() {
     ExportCsv1 = makeAction(Table1, "ExportCsv1", Texts(false).exportCsv);
     ExportPdf1 = makeAction(Table1, "ExportPdf1", Texts(false).exportPdf);
     PrintReport1 = makeAction(Table1, "PrintReport1", Texts(false).printReport);
-    // The transmitter's exact table needs no computed table: it is always there.
     Table1->addSeparator();
+    CheckExact1 = makeAction(Table1, "CheckExact1", Texts(false).check.menuItem);
+    // The transmitter's exact table needs no computed table: it is always there.
     DeviceTable1 = makeAction(Table1, "DeviceTable1", Texts(false).deviceTable);
     KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
@@ -333,7 +334,7 @@ void TForm1::ApplyTankType() {
 
 void TForm1::KeepTable(std::optional<calc::TableResult> table) {
     lastTable_ = std::move(table);
-    for (QAction* item : {CopyTable1, ExportCsv1, ExportPdf1, PrintReport1})
+    for (QAction* item : {CopyTable1, ExportCsv1, ExportPdf1, PrintReport1, CheckExact1})
         item->setEnabled(lastTable_.has_value());
 }
 
@@ -431,6 +432,7 @@ void TForm1::ApplyLanguage() {
     ExportCsv1->setText(Q(texts.exportCsv));
     ExportPdf1->setText(Q(texts.exportPdf));
     PrintReport1->setText(Q(texts.printReport));
+    CheckExact1->setText(Q(texts.check.menuItem));
     DeviceTable1->setText(Q(texts.deviceTable));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));

@@ -85,6 +85,7 @@ class TForm1 : public QMainWindow {
     QAction* ExportCsv1;
     QAction* ExportPdf1;
     QAction* PrintReport1;
+    QAction* CheckExact1;
     QAction* DeviceTable1;
     QMenu* Help1;
     QAction* About1;

@@ -275,6 +275,15 @@ TEST(CompanionDevice, RefusalsAndUsageErrors) {
     }
 }
 
+// --help: the usage on standard output.
+TEST(CompanionDevice, HelpPrintsTheUsage) {
+    const Outcome help = Table({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: ostrelix-table --device", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--vessel=standing"), std::string::npos);
+}
+
 // A reader that cannot take the table: a message and exit status 74.
 TEST(CompanionDevice, AFailedWriteEndsWithStatus74) {
     QProcess process;

@@ -14,7 +14,7 @@ namespace {
 using cli::VesselKind;
 using geom::HeadKind;
 
-// The options taken one by one; the spec, or the usage error.
+// The options taken one by one; the vessel they describe, or the usage error.
 std::variant<cli::VesselSpec, std::string> Spec(const std::vector<std::string_view>& args) {
     cli::VesselOptions options;
     for (std::string_view arg : args) EXPECT_TRUE(options.Take(arg)) << arg;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "calc/computation.h"
+#include "calc/setpoints.h"
+#include "crosscheck/comparison.h"
 #include "crosscheck/crosscheck.h"
 
 namespace {
@@ -270,8 +272,12 @@ TEST(CrossCheck, NotesBandsTheReadingNeverMeets) {
             EXPECT_EQ(notes[n].kind, c.notes[n]);
             EXPECT_EQ(notes[n].culprit, c.culprits[n]);
         }
-        if (c.bottomLevels >= 0) EXPECT_EQ(LevelsInBottomBand(table), c.bottomLevels);
-        if (!c.text.empty()) EXPECT_EQ(crosscheck::ReadingNoteText(notes.front()), c.text);
+        if (c.bottomLevels >= 0) {
+            EXPECT_EQ(LevelsInBottomBand(table), c.bottomLevels);
+        }
+        if (!c.text.empty()) {
+            EXPECT_EQ(crosscheck::ReadingNoteText(notes.front()), c.text);
+        }
 
         // The report carries the reading notes after the table's own, and a comparison
         // only where the boxes describe a vessel.
@@ -286,7 +292,9 @@ TEST(CrossCheck, NotesBandsTheReadingNeverMeets) {
         for (std::size_t n = 0; n < notes.size(); ++n) {
             EXPECT_EQ(callers[n], crosscheck::ReadingNoteText(notes[n]));
         }
-        if (!notes.empty()) EXPECT_EQ(report.notes.back().kind, geom::NoteKind::Caller);
+        if (!notes.empty()) {
+            EXPECT_EQ(report.notes.back().kind, geom::NoteKind::Caller);
+        }
     }
 }
 
@@ -301,3 +309,77 @@ TEST(CrossCheck, TableNotesComeFirst) {
 }
 
 }  // namespace
+
+// The lines of an export, split at CR LF, and the fields of a line.
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + separator.size();
+    }
+    return parts;
+}
+
+double Number(std::string text, const std::string& decimalSeparator) {
+    if (decimalSeparator != ".") {
+        const std::size_t at = text.find(decimalSeparator);
+        if (at != std::string::npos) text.replace(at, decimalSeparator.size(), ".");
+    }
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    EXPECT_EQ(used, text.size()) << text;
+    return value;
+}
+
+// The comparison's copy and CSV read back to the check's own numbers, in either locale's
+// convention; without a vessel the exact columns stay empty.
+TEST(CrossCheck, ComparisonReadsBackToTheCheck) {
+    const calc::TableResult table = Table(6, {"3", "4", "1", "0"});
+    const geom::CheckReport report = crosscheck::CheckTable(table);
+    ASSERT_TRUE(report.comparison);
+    const struct {
+        std::string text;
+        std::string field;
+        std::string decimal;
+    } exports[] = {
+        {crosscheck::ComparisonDelimited(table, report, crosscheck::EnglishComparisonHeader(), "\t",
+                                         "."),
+         "\t", "."},
+        {crosscheck::ComparisonCsv(table, report, crosscheck::EnglishComparisonHeader(), "."), ",",
+         "."},
+        {crosscheck::ComparisonCsv(table, report, crosscheck::EnglishComparisonHeader(), ","), ";",
+         ","},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.field);
+        std::vector<std::string> lines = Split(e.text, "\r\n");
+        ASSERT_EQ(lines.size(), 23u);  // header, 21 rows, and nothing after the last CR LF
+        EXPECT_EQ(lines.back(), "");
+        EXPECT_EQ(
+            Split(lines[0], e.field),
+            (std::vector<std::string>{"Point", "Level", "Set point %", "Exact %", "Difference"}));
+        for (int i = 0; i < 21; ++i) {
+            const std::vector<std::string> fields = Split(lines[1 + i], e.field);
+            ASSERT_EQ(fields.size(), 5u) << lines[1 + i];
+            EXPECT_EQ(fields[0], calc::StepLabel(i));
+            EXPECT_EQ(float(Number(fields[1], e.decimal)), table.level[i]);
+            EXPECT_EQ(float(Number(fields[2], e.decimal)), table.percent[i]);
+            EXPECT_EQ(Number(fields[3], e.decimal), report.comparison->points[i].exact);
+            EXPECT_EQ(Number(fields[4], e.decimal), report.comparison->points[i].difference);
+        }
+    }
+
+    // A column name holding the field separator is quoted; no vessel leaves the exact
+    // columns empty.
+    const calc::TableResult none = Table(6, {"2", "1", "3", "0"});
+    const geom::CheckReport noVessel = crosscheck::CheckTable(none);
+    ASSERT_FALSE(noVessel.comparison);
+    const std::string csv = crosscheck::ComparisonCsv(
+        none, noVessel, {"Point", "Level", "Set point %", "Exact %", "Difference; points"}, ",");
+    const std::vector<std::string> lines = Split(csv, "\r\n");
+    EXPECT_EQ(lines[0], "Point;Level;Set point %;Exact %;\"Difference; points\"");
+    EXPECT_EQ(lines[2], "LP[01]=;0,05;52,5;;");
+}

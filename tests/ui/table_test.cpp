@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -101,10 +102,10 @@ QStringList MenuTexts(const ui::TForm1& w) {
 
 std::vector<bool> ItemsEnabled(const ui::TForm1& w) {
     return {w.CopyTable1->isEnabled(), w.ExportCsv1->isEnabled(), w.ExportPdf1->isEnabled(),
-            w.PrintReport1->isEnabled()};
+            w.PrintReport1->isEnabled(), w.CheckExact1->isEnabled()};
 }
-const std::vector<bool> kAllEnabled(4, true);
-const std::vector<bool> kAllDisabled(4, false);
+const std::vector<bool> kAllEnabled(5, true);
+const std::vector<bool> kAllDisabled(5, false);
 
 // ---------------------------------------------------------------- the menu
 
@@ -115,9 +116,10 @@ TEST_F(TableMenuTest, StandsAfterSetWithItsItemsInBothLanguages) {
     EXPECT_EQ(bar, QStringList({"File1", "Set1", "Table1", "Help1"}));
     QStringList items;
     for (QAction* action : w.Table1->actions()) items << action->objectName();
-    // The items on the kept table, then, apart, the transmitter's exact table.
+    // The check against the exact geometry and the transmitter's exact table stand apart,
+    // after a separator.
     EXPECT_EQ(items, QStringList({"CopyTable1", "ExportCsv1", "ExportPdf1", "PrintReport1", "",
-                                  "DeviceTable1"}));
+                                  "CheckExact1", "DeviceTable1"}));
     EXPECT_EQ(MenuTexts(w), QStringList({"&Table", "&Copy table", "&Export table (CSV)…",
                                          "Export &report (PDF)…", "&Print report…"}));
     // Ctrl+C stays with the edit boxes.
@@ -145,7 +147,8 @@ TEST_F(TableMenuTest, ItemsActOnlyWhileTheLastComputationSucceeded) {
     EXPECT_FALSE(w.LastTable().has_value());
     boxes.shown.clear();
     files.answer = QDir::current().absoluteFilePath(QStringLiteral("out.csv"));
-    for (QAction* item : {w.CopyTable1, w.ExportCsv1, w.ExportPdf1, w.PrintReport1}) {
+    for (QAction* item :
+         {w.CopyTable1, w.ExportCsv1, w.ExportPdf1, w.PrintReport1, w.CheckExact1}) {
         item->activate(QAction::Trigger);  // a disabled item does not trigger
         item->setEnabled(true);            // even forced, it finds no table
         item->trigger();
@@ -156,6 +159,7 @@ TEST_F(TableMenuTest, ItemsActOnlyWhileTheLastComputationSucceeded) {
     EXPECT_TRUE(forms.offered.empty());
     EXPECT_TRUE(reportPrinter.printed.empty());
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(w.findChildren<QDialog*>().isEmpty());
 
     Compute(Shape5Texts());
     EXPECT_EQ(ItemsEnabled(w), kAllEnabled);
