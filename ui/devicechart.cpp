@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/devicetexts.h"
+#include "ui/texts.h"
 
 namespace ui {
 
@@ -52,7 +52,7 @@ double TransmitterLine(const geom::DeviceTable& table, double level) {
 
 DeviceChartContent MakeDeviceChart(const geom::Vessel& vessel, const geom::DeviceTable& table,
                                    bool chinese, int samples) {
-    const DeviceTexts& texts = DeviceTextsFor(chinese);
+    const DeviceTexts& texts = Texts(chinese).device;
     DeviceChartContent content;
     content.levelCaption = QString::fromUtf8(texts.chartLevel);
     content.volumeCaption = QString::fromUtf8(texts.chartVolume);

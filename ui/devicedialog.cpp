@@ -30,7 +30,6 @@
 #include "tableout/devicetable.h"
 #include "ui/devicechart.h"
 #include "ui/devicedisplay.h"
-#include "ui/devicetexts.h"
 #include "ui/errorbox.h"
 #include "ui/filedialogs.h"
 #include "ui/report.h"
@@ -89,7 +88,7 @@ DeviceTableDialog::DeviceTableDialog(const DeviceDialogStart& start, MessageBoxe
 DeviceTableDialog::~DeviceTableDialog() = default;
 
 void DeviceTableDialog::BuildDesign() {
-    const DeviceTexts& texts = DeviceTextsFor(start_.chinese);
+    const DeviceTexts& texts = Texts(start_.chinese).device;
     setObjectName(QStringLiteral("DeviceTableDialog"));
     setWindowTitle(Q(texts.caption));
 
@@ -395,7 +394,7 @@ void DeviceTableDialog::SourceChanged() {
 }
 
 void DeviceTableDialog::EnableFields() {
-    const DeviceTexts& texts = DeviceTextsFor(start_.chinese);
+    const DeviceTexts& texts = Texts(start_.chinese).device;
     const VesselSource source = CurrentSource();
     const bool typed = source != VesselSource::Shape;
     const bool standing = source == VesselSource::Standing;
@@ -426,7 +425,7 @@ double DeviceTableDialog::Number(const QString& text, const QString& field) cons
     } catch (const ostrelix::Error& error) {
         throw ostrelix::Error(
             error.kind(),
-            Q(DeviceTextsFor(start_.chinese).notANumber).arg(field, Q(error.text())).toStdString());
+            Q(Texts(start_.chinese).device.notANumber).arg(field, Q(error.text())).toStdString());
     }
 }
 
@@ -445,7 +444,7 @@ void DeviceTableDialog::ClearTable(const QString& why) {
     Status->setText(why);
     Status->setVisible(!why.isEmpty());
     TotalVolume->setText(
-        vessel_ ? Q(DeviceTextsFor(start_.chinese).totalVolume) + QStringLiteral(": ") +
+        vessel_ ? Q(Texts(start_.chinese).device.totalVolume) + QStringLiteral(": ") +
                       SignificantText(vessel_->TotalVolume(), 7, start_.decimalSeparator)
                 : QString());
     WorstError->clear();
@@ -460,7 +459,7 @@ void DeviceTableDialog::ClearTable(const QString& why) {
 
 void DeviceTableDialog::Remake() {
     EnableFields();
-    const DeviceTexts& texts = DeviceTextsFor(start_.chinese);
+    const DeviceTexts& texts = Texts(start_.chinese).device;
     vessel_.reset();
     table_.reset();
     const VesselSource source = CurrentSource();
@@ -552,7 +551,7 @@ void DeviceTableDialog::Remake() {
 }
 
 void DeviceTableDialog::ShowTable() {
-    const DeviceTexts& texts = DeviceTextsFor(start_.chinese);
+    const DeviceTexts& texts = Texts(start_.chinese).device;
     const geom::DeviceTable& table = *table_;
     const std::string& sep = start_.decimalSeparator;
     const char* unit = geom::UnitSymbol(table.unit);
@@ -651,7 +650,7 @@ void DeviceTableDialog::ExportReportClick() {
                Q(tableTexts.pdfFilter), QStringLiteral("pdf")});
     if (path.isEmpty()) return;
 
-    const DeviceTexts& texts = DeviceTextsFor(start_.chinese);
+    const DeviceTexts& texts = Texts(start_.chinese).device;
     DeviceReportVessel about;
     const VesselSource source = CurrentSource();
     if (source == VesselSource::Shape) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/devicedisplay.h"
 
-#include "ui/devicetexts.h"
 #include "ui/report.h"
+#include "ui/texts.h"
 
 namespace ui {
 
@@ -81,29 +81,31 @@ QString ErrorText(double points, std::string_view decimalSeparator) {
 
 QString RefusalText(const geom::TableRefusal& r, bool chinese) {
     if (!chinese) return QString::fromStdString(r.message);
-    const RefusalTexts& t = kChineseRefusals;
+    const DeviceTexts& t = Texts(true).device;
     auto q = [](const char* text) { return QString::fromUtf8(text); };
     switch (r.problem) {
         case geom::TableProblem::PointCount:
-            return q(t.pointCount).arg(r.count);
+            return q(t.refusePointCount).arg(r.count);
         case geom::TableProblem::TooFewPoints:
-            return q(t.tooFew).arg(r.count).arg(r.needed - 2).arg(r.needed);
+            return q(t.refuseTooFew).arg(r.count).arg(r.needed - 2).arg(r.needed);
         case geom::TableProblem::EmptyList:
-            return q(t.emptyList);
+            return q(t.refuseEmptyList);
         case geom::TableProblem::ListNotRising:
-            return q(t.listNotRising)
+            return q(t.refuseListNotRising)
                 .arg(r.index)
                 .arg(Plain(r.value))
                 .arg(r.index - 1)
                 .arg(Plain(r.other));
         case geom::TableProblem::ListOutside:
-            return q(t.listOutside).arg(r.index).arg(Plain(r.value), Plain(r.low), Plain(r.high));
+            return q(t.refuseListOutside)
+                .arg(r.index)
+                .arg(Plain(r.value), Plain(r.low), Plain(r.high));
         case geom::TableProblem::SpanOrder:
-            return q(t.spanOrder).arg(Plain(r.low), Plain(r.high));
+            return q(t.refuseSpanOrder).arg(Plain(r.low), Plain(r.high));
         case geom::TableProblem::SpanOutside:
-            return q(t.spanOutside).arg(Plain(r.low), Plain(r.high), Plain(r.other));
+            return q(t.refuseSpanOutside).arg(Plain(r.low), Plain(r.high), Plain(r.other));
         case geom::TableProblem::NoVolume:
-            return q(t.noVolume);
+            return q(t.refuseNoVolume);
     }
     return QString::fromStdString(r.message);
 }

@@ -17,7 +17,6 @@
 #include "calc/setpoints.h"
 #include "tableout/devicetable.h"
 #include "ui/devicedisplay.h"
-#include "ui/devicetexts.h"
 #include "ui/errorbox.h"
 #include "ui/texts.h"
 
@@ -315,7 +314,7 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
 Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& table,
                         const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
                         std::string_view decimalSeparator, const QDate& producedOn) {
-    const DeviceTexts& words = DeviceTextsFor(chinese);
+    const DeviceTexts& words = Texts(chinese).device;
     Report report = ReportFrame(header, chinese, producedOn);
     report.shapeName = about.name;
     report.picture = about.picture;
