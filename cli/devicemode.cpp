@@ -215,9 +215,9 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
         if (!request.positional.empty()) {
             return Usage("give either SHAPE and its four texts or the vessel options, not both.");
         }
-        auto spec = request.vessel.Spec();
-        if (const auto* problem = std::get_if<std::string>(&spec)) return Usage(*problem);
-        built = BuildVessel(std::get<VesselSpec>(spec));
+        auto described = request.vessel.Spec();
+        if (const auto* problem = std::get_if<std::string>(&described)) return Usage(*problem);
+        built = BuildVessel(std::get<VesselSpec>(described));
     } else {
         if (request.positional.size() != 5) {
             return Usage("give SHAPE and its four texts, or the vessel options.");
