@@ -80,6 +80,7 @@ QString DocumentsFile(const char* name) {
 DeviceTableDialog::DeviceTableDialog(const DeviceDialogStart& start, MessageBoxes& boxes,
                                      FileDialogs& files, ReportForms& forms, QWidget* parent)
     : QDialog(parent), start_(start), boxes_(boxes), files_(files), forms_(forms) {
+    if (start_.shape >= 1) shapePicture_ = QImage(Q(calc::PicturePath(start_.shape)), "BMP");
     BuildDesign();
     LoadChoices();
     Remake();
@@ -471,8 +472,7 @@ void DeviceTableDialog::Remake() {
                 ClearTable({});
                 return;
             }
-            Picture->SetImage(
-                QImage(Q(calc::PicturePath(start_.shape)), "BMP"));  // none when it is missing
+            Picture->SetImage(shapePicture_);
             built = tableout::ShapeVessel(
                 start_.shape, {start_.texts[0], start_.texts[1], start_.texts[2], start_.texts[3]},
                 start_.decimalSeparator);
@@ -655,7 +655,7 @@ void DeviceTableDialog::ExportReportClick() {
     const VesselSource source = CurrentSource();
     if (source == VesselSource::Shape) {
         about.name = start_.shapeName;
-        about.picture = QImage(Q(calc::PicturePath(start_.shape)), "BMP");
+        about.picture = shapePicture_;
         const calc::ShapeInfo& info = calc::Shape(start_.shape);
         for (std::size_t k = 0; k < info.labels.size(); ++k) {
             if (info.labels[k] != nullptr)

@@ -9,6 +9,7 @@
 // copies the table, exports it as CSV or as a PDF report. The choices are remembered
 // between runs in the user's configuration (group "DeviceTable"), never in INF/.
 #include <QDialog>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -136,6 +137,7 @@ class DeviceTableDialog : public QDialog {
     std::optional<double> OptionalNumber(const QLineEdit* edit, const QString& field) const;
 
     DeviceDialogStart start_;
+    QImage shapePicture_;  // the selected shape's picture; null when it cannot be read
     MessageBoxes& boxes_;
     FileDialogs& files_;
     ReportForms& forms_;
