@@ -56,7 +56,7 @@ void ScientificDigits(char (&buf)[64], long double v, int precision) {
 // every midpoint as those digits followed by a single 1.
 constexpr std::size_t kKeptDigits = 11520;
 
-// Decimal exponents beyond this are far outside the extended range (about 10^+-4951),
+// Decimal exponents beyond this are far outside the extended range (10^-4951 to 10^4932),
 // and their sums with a digit position cannot overflow 64 bits.
 constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 
