@@ -72,16 +72,23 @@ class PlotView {
                 font.setPointSizeF(font.pointSizeF() / scale);
             }
         }
+        bool changed = false;
         if (axisX_->labelsFont() != font) {
             axisX_->setLabelsFont(font);
             axisY_->setLabelsFont(font);
+            changed = true;
         }
-
-        size_ = size / scale;
-        chart_->setGeometry(QRectF(QPointF(0, 0), size_));
-        // Laid out now rather than on the way to the next screen update.
-        chart_->layout()->invalidate();
-        chart_->layout()->activate();
+        if (size / scale != size_) {
+            size_ = size / scale;
+            chart_->setGeometry(QRectF(QPointF(0, 0), size_));
+            changed = true;
+        }
+        // The axes are laid out now rather than on the way to the next screen update,
+        // and only when their place or labels changed: new points alone move the line.
+        if (changed) {
+            chart_->layout()->invalidate();
+            chart_->layout()->activate();
+        }
     }
 
     void Paint(QPainter& painter, const QRectF& target) {
@@ -165,6 +172,9 @@ TChart::TChart(std::string decimalSeparator, QWidget* parent)
       series1_(new TFastLineSeries(this)),
       plot_(std::make_unique<PlotView>()) {
     setObjectName(QStringLiteral("Chart1"));
+    // The chart paints every pixel of itself, so nothing is painted under it; a repaint
+    // of the window leaves the chart as it is until the chart itself changes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     LayoutHold hold(*this);
     AddSeries(series1_);
     // The design's title, until the window's start-up prepares the chart.

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QtTest/QTest>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "ui/chartcontent.h"
 #include "ui/tchart.h"
@@ -151,40 +155,98 @@ TEST_F(ChartUpdates, WhileAComputationRunsTheChartShowsThePreviousResult) {
 struct UpdateRow {
     const char* name;
     std::function<void(ui::TForm1&)> act;
-    int paints;  // the error path and a shape click repaint the window before computing
 };
 
 class ChartUpdatesPerAction : public ChartUpdates,
                               public ::testing::WithParamInterface<UpdateRow> {};
 
-TEST_P(ChartUpdatesPerAction, OneLayoutWhateverTheComputationMeets) {
+// Whatever a computation meets, the chart is laid out once and painted once, when it
+// ends: a shape click and the error path repaint the window before computing, but the
+// chart has not changed by then.
+TEST_P(ChartUpdatesPerAction, OneLayoutAndOnePaintWhateverTheComputationMeets) {
     WriteSettings("0", "1");
     ui::TForm1& w = StartShown();
     const Counts before = Now();
     GetParam().act(w);
     Settle();
     EXPECT_EQ(Now().layouts, before.layouts + 1);
-    EXPECT_EQ(Now().paints, before.paints + GetParam().paints);
+    EXPECT_EQ(Now().paints, before.paints + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, ChartUpdatesPerAction,
-    ::testing::Values(UpdateRow{"Ok", [](ui::TForm1& w) { w.BitBtn1->click(); }, 1},
+    ::testing::Values(UpdateRow{"Ok", [](ui::TForm1& w) { w.BitBtn1->click(); }},
                       UpdateRow{"FaultRecomputesTheSavedTexts",
                                 [](ui::TForm1& w) {
                                     w.Edit3->setText(QStringLiteral("0"));
                                     w.BitBtn1->click();
-                                },
-                                2},
+                                }},
                       UpdateRow{"TextThatIsNoNumber",
                                 [](ui::TForm1& w) {
                                     w.Edit1->setText(QStringLiteral("abc"));
                                     w.BitBtn1->click();
-                                },
-                                1},
+                                }},
                       UpdateRow{"ShapeClick",
-                                [](ui::TForm1& w) { w.RadioGroup1->Button(4)->click(); }, 2}),
+                                [](ui::TForm1& w) { w.RadioGroup1->Button(4)->click(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Records the text of an edit box each time it is painted, with the chart's layout
+// count at that moment.
+class PaintedTexts : public QObject {
+  public:
+    PaintedTexts(QLineEdit* edit, const ui::TChart* chart) : edit_(edit), chart_(chart) {
+        edit->installEventFilter(this);
+    }
+    std::vector<std::pair<QString, int>> painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted.emplace_back(edit_->text(), chart_->LayoutCount());
+        return false;
+    }
+
+  private:
+    QLineEdit* edit_;
+    const ui::TChart* chart_;
+};
+
+TEST_F(ChartUpdates, FaultRepaintsTheReappliedTextsBeforeTheChartIsLaidOut) {
+    WriteSettings("0", "1");
+    ui::TForm1& w = StartShown();
+    w.Edit3->setText(QStringLiteral("0"));  // Height 0: the saved "3" comes back
+    Settle();
+    const int layouts = w.Chart1->LayoutCount();
+    PaintedTexts edit3(w.Edit3, w.Chart1);
+    w.BitBtn1->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_FALSE(edit3.painted.empty()) << "the window was not repainted";
+    EXPECT_EQ(edit3.painted.front(), std::make_pair(QStringLiteral("3"), layouts));
+    EXPECT_EQ(w.Chart1->LayoutCount(), layouts + 1);
+}
+
+// What the chart shows on the screen, after any number of changes, is what PaintChart
+// paints from its content on a fresh image.
+TEST_F(ChartUpdates, ThePaintedChartIsItsContentPaintedAfresh) {
+    WriteSettings("0", "5");
+    ui::TForm1& w = StartShown();
+    // The cone's height changes the curve, not only the texts.
+    for (const char* cone : {"4", "0.2", "1.5"}) {
+        w.Edit3->setText(QString::fromLatin1(cone));
+        w.BitBtn1->click();
+        Settle();
+        const QImage shown = w.Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage fresh(w.Chart1->size(), QImage::Format_RGB32);
+        fresh.setDotsPerMeterX(3780);  // 96 dots per inch, as the screen
+        fresh.setDotsPerMeterY(3780);
+        fresh.fill(Qt::black);
+        QPainter painter(&fresh);
+        ui::PaintChart(painter, QRectF(fresh.rect()), w.Chart1->Content(), ui::ScreenChartFonts());
+        painter.end();
+        EXPECT_TRUE(shown == fresh) << "cone height " << cone;
+    }
+}
 
 // ---------------------------------------------------------------- layout
 
