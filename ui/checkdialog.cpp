@@ -127,7 +127,9 @@ QStringList NoteSentences(const CheckTexts& texts, const calc::TableResult& tabl
 // A scale limit for the differences: 1, 2 or 5 times a power of ten, at least 0.1.
 double DifferenceScale(const std::vector<QPointF>& differences) {
     double largest = 0;
-    for (const QPointF& d : differences) largest = std::max(largest, std::abs(d.y()));
+    for (const QPointF& d : differences) {
+        if (std::isfinite(d.y())) largest = std::max(largest, std::abs(d.y()));
+    }
     double scale = 0.1;
     while (scale < largest) {
         const double decade = std::pow(10.0, std::floor(std::log10(scale) + 1e-9));
