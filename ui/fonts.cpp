@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <map>
-#include <tuple>
 
 namespace ui {
 
@@ -49,12 +48,7 @@ QString InstalledFamily(const QString& family) {
 }  // namespace
 
 QFont DesignFont(const QString& family, int pixelSize, bool bold) {
-    // Each design font is made once; its copies share what the font system resolved
-    // for it (its face, metrics and glyphs).
-    static std::map<std::tuple<QString, int, bool>, QFont> made;
-    const auto key = std::make_tuple(family, pixelSize, bold);
-    if (const auto known = made.find(key); known != made.end()) return known->second;
-    return made.emplace(key, FontOf(InstalledFamily(family), pixelSize, bold)).first->second;
+    return FontOf(InstalledFamily(family), pixelSize, bold);
 }
 
 }  // namespace ui
