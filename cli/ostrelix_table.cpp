@@ -1,16 +1,22 @@
 // ostrelix-table: the set-point table of a vessel on the command line, for people
 // who prepare tables for many vessels.
 //
-//   ostrelix-table [--format=FORMAT] SHAPE TEXT1 TEXT2 TEXT3 TEXT4
+//   ostrelix-table [--format=FORMAT] [--check] SHAPE TEXT1 TEXT2 TEXT3 TEXT4
 //   ostrelix-table [--format=text|json] --batch   (cases from standard input, one per
 //                                                  line: SHAPE<TAB>TEXT1<TAB>...<TAB>TEXT4)
+//   ostrelix-table [--format=FORMAT] VESSEL OPTIONS [--levels=H1,H2,...]
+//   ostrelix-table --device [TABLE OPTIONS] [--format=FORMAT] SHAPE TEXT1 ... | VESSEL OPTIONS
 //
 // The texts are what the technician would type into the four boxes of the window.
-// FORMAT is text (the default), tsv, csv or json. Exit status: 0 a table (in batch mode:
-// every line answered), 1 a text that is no number or a dimension beyond range, 2 an
-// arithmetic fault of the shape, 64 a wrong command line, 74 the output could not be
-// written (a full disk, a closed standard output, a reader that went away) or the
-// input not read.
+// FORMAT is text (the default), tsv, csv or json. --check sets the table beside the
+// vessel's exact geometry (cli/checkmode.h). The vessel options describe a lying drum or
+// a standing vessel (cli/vesseloptions.h) whose volumes are given at the levels
+// (cli/vesselmode.h). --device makes the exact table a level transmitter holds
+// (cli/devicemode.h). Exit status: 0 a table (in batch mode: every line answered), 1 a
+// text that is no number or a dimension beyond range, or options that describe no
+// vessel, 2 an arithmetic fault of the shape, 64 a wrong command line, 74 the output
+// could not be written (a full disk, a closed standard output, a reader that went away)
+// or the input not read.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,11 +31,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "calc/computation.h"
 #include "calc/text.h"
+#include "cli/checkmode.h"
+#include "cli/devicemode.h"
+#include "cli/format.h"
+#include "cli/vesselmode.h"
+#include "cli/vesseloptions.h"
 #include "tableout/tableout.h"
 
 namespace {
@@ -41,22 +53,23 @@ constexpr int kIoErrorExit = 74;
 const std::string kShapeRange = "1 to " + std::to_string(calc::kShapeCount);
 
 const std::string kUsage =
-    "usage: ostrelix-table [--format=FORMAT] SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
+    "usage: ostrelix-table [--format=FORMAT] [--check] SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       ostrelix-table [--format=text|json] --batch < cases   "
     "(SHAPE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 per line)\n"
+    "       ostrelix-table [--format=FORMAT] VESSEL OPTIONS [--levels=H1,H2,...]\n"
+    "       ostrelix-table --device ...   (a transmitter's exact table: see "
+    "ostrelix-table --device --help)\n"
     "FORMAT is text (the default), tsv, csv or json.\n"
     "SHAPE is " +
-    kShapeRange + ".\n";
+    kShapeRange +
+    ".\n"
+    "--check adds the exact share of the true vessel and the difference to every point.\n"
+    "VESSEL OPTIONS:\n" +
+    cli::VesselOptionsUsage() +
+    "  --levels: levels from the vessel's lowest point, answered with the filled volume.\n";
 
-enum class Format { Text, Tsv, Csv, Json };
-
-std::optional<Format> ParseFormat(std::string_view name) {
-    if (name == "text") return Format::Text;
-    if (name == "tsv") return Format::Tsv;
-    if (name == "csv") return Format::Csv;
-    if (name == "json") return Format::Json;
-    return std::nullopt;
-}
+using cli::Format;
+using cli::ParseFormat;
 
 // A shape number: decimal digits only, 1 to kShapeCount.
 std::optional<int> ParseShape(std::string_view text) {
@@ -217,12 +230,40 @@ int RunBatch(Format format, std::string_view sep) {
     return 0;
 }
 
-int RunOne(int shape, const std::array<std::string_view, 4>& texts, Format format,
+// A command line the companion cannot read: what is wrong, then the usage.
+int Usage(std::string_view problem) {
+    Complain("ostrelix-table: ");
+    Complain(problem);
+    Complain("\n");
+    Complain(kUsage);
+    return kUsageExit;
+}
+
+int RunVessel(const cli::VesselSpec& spec, const std::vector<double>& levels, Format format,
+              std::string_view sep) {
+    const geom::Built built = cli::BuildVessel(spec);
+    if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
+        Complain(none->reason);
+        Complain("\n");
+        return 1;
+    }
+    const geom::Vessel& vessel = *std::get<std::unique_ptr<geom::Vessel>>(built);
+    if (const auto problem = cli::LevelProblem(vessel, levels)) return Usage(*problem);
+    Output output;
+    cli::AppendVessel(output.Buffer(), vessel, levels, format, sep);
+    return output.Flush() ? 0 : output.Failed();
+}
+
+int RunOne(int shape, const std::array<std::string_view, 4>& texts, Format format, bool check,
            std::string_view sep) {
     const calc::Computation c = calc::Compute(shape, texts, sep);
     Output output;
     std::string& out = output.Buffer();
     const auto* result = std::get_if<calc::TableResult>(&c);
+    if (check && result != nullptr) {
+        cli::AppendCheck(out, *result, format, sep);
+        return output.Flush() ? 0 : output.Failed();
+    }
     if (format == Format::Json) {
         tableout::Table table;
         const int status = AppendBatchAnswer(out, c, format, table);
@@ -269,13 +310,28 @@ int main(int argc, char** argv) {
     const std::string sep = std::localeconv()->decimal_point;
     std::setlocale(LC_NUMERIC, "C");
 
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (cli::IsDeviceCall(args)) return cli::EmitDeviceRun(cli::RunDevice(args, sep));
     Format format = Format::Text;
     bool batch = false;
+    bool check = false;
+    cli::VesselOptions vessel;
+    std::optional<std::vector<double>> levels;
     int arg = 1;
     for (; arg < argc; ++arg) {
         const std::string_view a = argv[arg];
         if (a == "--batch") {
             batch = true;
+        } else if (a == "--check") {
+            check = true;
+        } else if (vessel.Take(a)) {
+        } else if (a.starts_with("--levels=")) {
+            if (levels) return Usage("--levels is given twice");
+            auto list = cli::ParseNumberList(a.substr(std::strlen("--levels=")));
+            if (const auto* problem = std::get_if<std::string>(&list)) {
+                return Usage("--levels: " + *problem);
+            }
+            levels = std::get<std::vector<double>>(std::move(list));
         } else if (a.starts_with("--format=")) {
             const auto f = ParseFormat(a.substr(std::strlen("--format=")));
             if (!f) {
@@ -288,6 +344,18 @@ int main(int argc, char** argv) {
         }
     }
     const int positional = argc - arg;
+    if (vessel.Given()) {
+        if (positional != 0)
+            return Usage("give either SHAPE and its four texts or the vessel options");
+        if (batch) return Usage("--batch answers shapes, not the vessel options");
+        if (check) return Usage("--check compares a shape's set points, not the vessel options");
+        auto spec = vessel.Spec();
+        if (const auto* problem = std::get_if<std::string>(&spec)) return Usage(*problem);
+        return RunVessel(std::get<cli::VesselSpec>(spec), levels.value_or(std::vector<double>{}),
+                         format, sep);
+    }
+    if (levels) return Usage("--levels belongs to the vessel options");
+    if (batch && check) return Usage("--check answers one table, not a batch");
     if (batch) {
         // A batch answers line by line: text or one JSON object per line.
         if (positional != 0 || format == Format::Tsv || format == Format::Csv) {
@@ -302,5 +370,5 @@ int main(int argc, char** argv) {
         return kUsageExit;
     }
     return RunOne(*shape, {argv[arg + 1], argv[arg + 2], argv[arg + 3], argv[arg + 4]}, format,
-                  sep);
+                  check, sep);
 }

@@ -24,26 +24,9 @@ void AppendInteger(std::string& out, int value) {
     out.append(buf, r.ptr);
 }
 
-// A CSV field: as it is, or quoted with its quotes doubled where it holds the field
-// separator, a quote or a line end.
-void AppendField(std::string& out, std::string_view field, std::string_view fieldSeparator) {
-    const bool quote = field.find_first_of("\"\r\n") != std::string_view::npos ||
-                       (!fieldSeparator.empty() && field.find(fieldSeparator) != field.npos);
-    if (!quote) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 template <class T>
-void AppendNumberField(std::string& out, T value, std::string_view fieldSeparator,
-                       std::string_view decimalSeparator) {
+void AppendShortestField(std::string& out, T value, std::string_view fieldSeparator,
+                         std::string_view decimalSeparator) {
     std::string number;
     calc::AppendShortest(number, value, decimalSeparator);
     AppendField(out, number, fieldSeparator);
@@ -51,7 +34,7 @@ void AppendNumberField(std::string& out, T value, std::string_view fieldSeparato
 
 // A JSON number: the shortest round-trip text; JSON has no infinity or NaN.
 template <class T>
-void AppendJsonNumber(std::string& out, T value) {
+void AppendJsonValue(std::string& out, T value) {
     if (!std::isfinite(value)) {
         out += "null";
         return;
@@ -132,6 +115,49 @@ Table FromResult(const calc::TableResult& result, std::string name) {
 
 Header EnglishHeader() { return {"Point", "Level %", "Level", "Volume %", "Volume"}; }
 
+// A CSV field: as it is, or quoted with its quotes doubled where it holds the field
+// separator, a quote or a line end.
+void AppendField(std::string& out, std::string_view field, std::string_view fieldSeparator) {
+    const bool quote = field.find_first_of("\"\r\n") != std::string_view::npos ||
+                       (!fieldSeparator.empty() && field.find(fieldSeparator) != field.npos);
+    if (!quote) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendNumberField(std::string& out, double value, std::string_view fieldSeparator,
+                       std::string_view decimalSeparator) {
+    AppendShortestField(out, value, fieldSeparator, decimalSeparator);
+}
+
+void AppendRow(std::string& out, const Row& row, std::string_view fieldSeparator,
+               std::string_view decimalSeparator) {
+    AppendField(out, row.label, fieldSeparator);
+    out += fieldSeparator;
+    std::string percent;
+    AppendInteger(percent, row.levelPercent);
+    AppendField(out, percent, fieldSeparator);
+    out += fieldSeparator;
+    AppendShortestField(out, row.level, fieldSeparator, decimalSeparator);
+    out += fieldSeparator;
+    AppendShortestField(out, row.volumePercent, fieldSeparator, decimalSeparator);
+    out += fieldSeparator;
+    AppendShortestField(out, row.volume, fieldSeparator, decimalSeparator);
+}
+
+std::string_view CsvFieldSeparator(std::string_view localeDecimalSeparator) {
+    return localeDecimalSeparator == "," ? ";" : ",";
+}
+
+void AppendJsonNumber(std::string& out, double value) { AppendJsonValue(out, value); }
+
 std::string NumberText(float value, std::string_view decimalSeparator) {
     return calc::ShortestText(value, decimalSeparator);
 }
@@ -149,24 +175,23 @@ std::string Delimited(const Table& table, const Header& header, std::string_view
     }
     out += "\r\n";
     for (const Row& row : table.rows) {
-        AppendField(out, row.label, fieldSeparator);
-        out += fieldSeparator;
-        std::string percent;
-        AppendInteger(percent, row.levelPercent);
-        AppendField(out, percent, fieldSeparator);
-        out += fieldSeparator;
-        AppendNumberField(out, row.level, fieldSeparator, decimalSeparator);
-        out += fieldSeparator;
-        AppendNumberField(out, row.volumePercent, fieldSeparator, decimalSeparator);
-        out += fieldSeparator;
-        AppendNumberField(out, row.volume, fieldSeparator, decimalSeparator);
+        AppendRow(out, row, fieldSeparator, decimalSeparator);
         out += "\r\n";
     }
     return out;
 }
 
+void AppendDelimitedLine(std::string& out, const std::vector<std::string>& fields,
+                         std::string_view fieldSeparator) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0) out += fieldSeparator;
+        AppendField(out, fields[k], fieldSeparator);
+    }
+    out += "\r\n";
+}
+
 std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator) {
-    return Delimited(table, header, localeDecimalSeparator == "," ? ";" : ",",
+    return Delimited(table, header, CsvFieldSeparator(localeDecimalSeparator),
                      localeDecimalSeparator);
 }
 
@@ -215,7 +240,12 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
     out += '"';
 }
 
-void AppendJson(std::string& out, const Table& table) {
+namespace {
+
+// The table's object; rowMembers(out, i) and objectMembers(out) add members of their own.
+template <class RowMembers, class ObjectMembers>
+void AppendJsonObject(std::string& out, const Table& table, const RowMembers& rowMembers,
+                      const ObjectMembers& objectMembers) {
     out += "{\"shape\":";
     AppendInteger(out, table.shape);
     out += ",\"name\":";
@@ -235,7 +265,7 @@ void AppendJson(std::string& out, const Table& table) {
         AppendJsonString(out, table.texts[k]);
     }
     out += "],\"volume\":";
-    AppendJsonNumber(out, table.volume);
+    AppendJsonValue(out, table.volume);
     out += ",\"volumeText\":";
     AppendJsonString(out, table.volumeText);
     out += ",\"rows\":[";
@@ -247,14 +277,30 @@ void AppendJson(std::string& out, const Table& table) {
         out += ",\"levelPercent\":";
         AppendInteger(out, row.levelPercent);
         out += ",\"level\":";
-        AppendJsonNumber(out, row.level);
+        AppendJsonValue(out, row.level);
         out += ",\"volumePercent\":";
-        AppendJsonNumber(out, row.volumePercent);
+        AppendJsonValue(out, row.volumePercent);
         out += ",\"volume\":";
-        AppendJsonNumber(out, row.volume);
+        AppendJsonValue(out, row.volume);
+        rowMembers(out, i);
         out += '}';
     }
-    out += "]}";
+    out += ']';
+    objectMembers(out);
+    out += '}';
+}
+
+}  // namespace
+
+void AppendJson(std::string& out, const Table& table) {
+    AppendJsonObject(
+        out, table, [](std::string&, std::size_t) {}, [](std::string&) {});
+}
+
+void AppendJson(std::string& out, const Table& table,
+                const std::function<void(std::string&, std::size_t)>& rowMembers,
+                const std::function<void(std::string&)>& objectMembers) {
+    AppendJsonObject(out, table, rowMembers, objectMembers);
 }
 
 std::string Json(const Table& table) {

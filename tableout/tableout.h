@@ -4,6 +4,7 @@
 // text for the clipboard, CSV for a spreadsheet, JSON for scripts. No Qt: the window
 // and the companion write the same bytes.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,10 +54,31 @@ std::string NumberText(double value, std::string_view decimalSeparator);
 std::string Delimited(const Table& table, const Header& header, std::string_view fieldSeparator,
                       std::string_view decimalSeparator);
 
+// One line of delimited text: the fields joined by fieldSeparator, each quoted where it
+// holds the field separator, a quote or a line end (CSV rules), then CR LF. The other
+// tables the program exports (the transmitter's table, comparisons) write their lines
+// with it.
+void AppendDelimitedLine(std::string& out, const std::vector<std::string>& fields,
+                         std::string_view fieldSeparator);
+
 // CSV as a spreadsheet of the user's locale reads it: numbers with the locale's
 // decimal separator, fields separated by "," or, where the decimal separator is ",",
 // by ";".
 std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator);
+
+// The pieces of the delimited forms, for exports that put more beside the table (the
+// check against the exact geometry):
+// the field separator of CSV for the locale's decimal separator, "," or ";";
+std::string_view CsvFieldSeparator(std::string_view localeDecimalSeparator);
+// one field, quoted with its quotes doubled where it holds the field separator, a quote
+// or a line end;
+void AppendField(std::string& out, std::string_view field, std::string_view fieldSeparator);
+// a number's shortest round-trip text as one field;
+void AppendNumberField(std::string& out, double value, std::string_view fieldSeparator,
+                       std::string_view decimalSeparator);
+// the five fields of a row, without a line end.
+void AppendRow(std::string& out, const Row& row, std::string_view fieldSeparator,
+               std::string_view decimalSeparator);
 
 // One JSON object on one line, without a line end: {"shape", "name", "captions",
 // "texts", "volume", "volumeText", "rows": [{"label", "levelPercent", "level",
@@ -67,6 +89,17 @@ std::string Csv(const Table& table, const Header& header, std::string_view local
 // sequence at a time) becomes U+FFFD, written \ufffd.
 std::string Json(const Table& table);
 void AppendJson(std::string& out, const Table& table);
+
+// The same object with more members: rowMembers(out, i) appends members to the object of
+// row i, objectMembers(out) to the table's object after "rows"; each member written
+// with its leading comma.
+void AppendJson(std::string& out, const Table& table,
+                const std::function<void(std::string&, std::size_t)>& rowMembers,
+                const std::function<void(std::string&)>& objectMembers);
+
+// A JSON number: the shortest round-trip text ("." always); null for an infinity or NaN,
+// which JSON does not have.
+void AppendJsonNumber(std::string& out, double value);
 
 // {"error": kind, "message": message}: what takes a table's place when there is none
 // (kind "conversion" for a box text that is no number or overflows, "fault" for an

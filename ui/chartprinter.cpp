@@ -1,7 +1,5 @@
 #include "ui/chartprinter.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -12,6 +10,7 @@
 #include <new>
 
 #include "base/error.h"
+#include "ui/chartcontent.h"
 #include "ui/tchart.h"
 
 namespace ui {
@@ -34,10 +33,10 @@ void DrawChartPage(QPainter& painter, const QRect& page, TChart& chart) {
                      page.top() + page.height() * kMarginPercent / 100,
                      page.width() * (100 - 2 * kMarginPercent) / 100,
                      page.height() * (100 - 2 * kMarginPercent) / 100);
-    // A change of the chart's contents is laid out on the way to the next screen
-    // update; the page shows the chart as that update will.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    chart.render(&painter, QRectF(area), QRect(), Qt::IgnoreAspectRatio);
+    // The chart is laid out anew for the page area, with fonts in points at the
+    // printer's resolution, rather than stretched from the screen's pixels.
+    const int dotsPerInch = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96;
+    PaintChart(painter, QRectF(area), chart.Content(), PageChartFonts(dotsPerInch));
 }
 
 void QtChartPrinter::Abandon(QPrinter& printer, QPainter& painter) const noexcept {

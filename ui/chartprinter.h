@@ -20,9 +20,10 @@ class ChartPrinter {
     virtual void Print(TChart& chart) = 0;
 };
 
-// Draws the chart as shown on the screen (title, plot, legend and foot) onto a page:
-// into the area that leaves 15 % of the page's width at the left and at the right and
-// 15 % of its height at the top and at the bottom, stretched to fill that area.
+// Draws what the chart shows (title, plot, legend and foot) onto a page: laid out for
+// the area that leaves 15 % of the page's width at the left and at the right and 15 %
+// of its height at the top and at the bottom, filling that area, with the texts in
+// point sizes legible on paper.
 void DrawChartPage(QPainter& painter, const QRect& page, TChart& chart);
 
 // One print job per call, named "Chart1", landscape, started without a dialog, one page

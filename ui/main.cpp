@@ -3,12 +3,19 @@
 // closed. The command line is not used.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <clocale>
 #include <exception>
 
 #include "ui/chartprinter.h"
+#include "ui/devicedialog.h"
 #include "ui/errorbox.h"
+#include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
+#include "ui/report.h"
+#include "ui/reportform.h"
+#include "ui/resources.h"
+#include "ui/tablemenu.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -19,12 +26,20 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kestrom.Ostrelix"));
+    ui::LoadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ostrelix/ostrelix.png")));
 
     ui::QtMessageBoxes boxes;
     ui::QtChartPrinter printer;
+    ui::QtFileDialogs files;
+    ui::QtReportForms reportForms;
+    ui::QtReportPrinter reportPrinter;
     ui::RunGuarded(boxes, [&] {
         ui::TForm1 form(boxes, printer);
+        ui::TableMenu tableMenu(form, boxes, files, reportForms, reportPrinter,
+                                QLocale::system().decimalPoint().toStdString());
+        ui::DeviceTableItem deviceTable(form, boxes, files, reportForms,
+                                        QLocale::system().decimalPoint().toStdString());
         ui::TAboutBox aboutBox(&form);
         form.SetAboutBox(&aboutBox);
         form.show();

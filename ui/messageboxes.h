@@ -4,6 +4,7 @@
 // screen: the program uses QtMessageBoxes, tests use a scripted implementation.
 #include <QMessageBox>
 #include <QString>
+#include <memory>
 
 namespace ui {
 
@@ -28,6 +29,14 @@ class MessageBoxes {
 class QtMessageBoxes : public MessageBoxes {
   public:
     QMessageBox::StandardButton Show(const MessageBox& box) override;
+
+    // The box Show shows, ready to be shown: its texts, icon and buttons (their texts
+    // in the application's installed translation), its default button, and at least
+    // the width that the caption needs in the title bar.
+    static std::unique_ptr<QMessageBox> Build(const MessageBox& box);
 };
+
+// The width a window needs for the whole caption in its title bar.
+int CaptionWidth(const QString& caption);
 
 }  // namespace ui

@@ -3,19 +3,24 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+#include <QTranslator>
 #include <array>
 #include <limits>
 #include <new>
@@ -30,8 +35,10 @@
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
+#include "ui/resources.h"
 #include "ui/tchart.h"
 #include "ui/tedit.h"
+#include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit2.h"
 
@@ -47,54 +54,6 @@ constexpr int kRadioGroupHeight = 192;
 constexpr int kDesignImageHeight = 113;
 
 const QColor kNavy(0, 0, 128);
-
-// The texts of one interface language.
-struct LanguageTexts {
-    const char* file;
-    const char* print;
-    const char* exit;
-    const char* set;
-    const char* language;
-    const char* selectLanguage;  // always names the other language
-    const char* help;
-    const char* about;
-    const char* tankSelect;
-    const char* caption;
-    const char* shapeList;
-    const char* exitQuestion;
-    const char* printQuestion;
-    const char* warningCaption;
-    const char* invalidSetting;
-    const char* errorCaption;
-};
-
-constexpr LanguageTexts kEnglish{"&File",
-                                 "&Print",
-                                 "E&xit",
-                                 "&Set",
-                                 "&Language",
-                                 "繁體中文",
-                                 "&Help",
-                                 "&About",
-                                 "Tank Select",
-                                 "Kestrom Co.,Ltd.",
-                                 "E_TANK.TXT",
-                                 "Are You Sure To Exit?",
-                                 "Are Sure To Pring?",
-                                 "Warning Message",
-                                 "Invalid Setting",
-                                 "Error Message"};
-
-constexpr LanguageTexts kChinese{"檔案 &F",          "列印 &P",
-                                 "離開 &X",          "設定 &S",
-                                 "語言 &L",          "English",
-                                 "說明 &H",          "關於",
-                                 "桶槽選擇",         "Kestrom科技股份有限公司",
-                                 "C_TANK.TXT",       "確定要離開本系統嗎?",
-                                 "確定要列印嗎?",    "警告訊息",
-                                 "請輸入有效數據!!", "錯誤訊息"};
-
-const LanguageTexts& Texts() { return store::ChineseMode ? kChinese : kEnglish; }
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Q(const std::string& bytes) { return TextFromBytes(bytes); }
@@ -128,6 +87,25 @@ QPixmap LoadPicture(const std::string& path) {
     return QPixmap::fromImage(image);
 }
 
+// The table the chart now shows, kept for the Table menu: point 0 and the twenty steps
+// at the levels their percentages were computed at.
+calc::TableResult KeptTable(int shape, const std::array<std::string, 4>& texts,
+                            const calc::Dimensions& dimensions, const calc::SetPointTable& table,
+                            std::string volumeText) {
+    calc::TableResult kept;
+    kept.shape = shape;
+    kept.texts = texts;
+    kept.dimensions = dimensions;
+    kept.volume = table.volume;
+    kept.fullHeight = table.fullHeight;
+    for (int i = 1; i <= calc::kSteps; ++i) {
+        kept.level[i] = table.level[i - 1];
+        kept.percent[i] = table.percent[i - 1];
+    }
+    kept.volumeText = std::move(volumeText);
+    return kept;
+}
+
 }  // namespace
 
 TForm1::TForm1(MessageBoxes& boxes, ChartPrinter& printer, QWidget* parent)
@@ -135,6 +113,7 @@ TForm1::TForm1(MessageBoxes& boxes, ChartPrinter& printer, QWidget* parent)
       boxes_(boxes),
       printer_(printer),
       decimalSeparator_(Bytes(QLocale::system().decimalPoint())) {
+    LoadResources();
     BuildDesign();
     RunGuarded(boxes_, [this] { FormCreate(); });
 }
@@ -212,8 +191,9 @@ void TForm1::BuildDesign() {
     Edit3 = makeEdit("Edit3", 416);
     Edit4 = makeEdit("Edit4", 448);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), Panel1);
+    // The OK kind's glyph, from the program's own pictures.
+    BitBtn1 =
+        new QPushButton(QIcon(QStringLiteral(":/ostrelix/ok.png")), QStringLiteral("OK"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(160, 448, 75, 25);
     BitBtn1->setDefault(true);
@@ -249,6 +229,20 @@ void TForm1::BuildDesign() {
     Language1 = makeMenu(Set1, "Language1", "Language");
     Set1->addMenu(Language1);
     Sel_Lg1 = makeAction(Language1, "Sel_Lg1", "English");
+    // The Table menu acts on the kept table only; its items stay disabled until a
+    // computation succeeds. Copy table leaves Ctrl+C to the edit boxes.
+    Table1 = makeMenu(menu, "Table1", Texts(false).table);
+    menu->addMenu(Table1);
+    CopyTable1 = makeAction(Table1, "CopyTable1", Texts(false).copyTable);
+    CopyTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    ExportCsv1 = makeAction(Table1, "ExportCsv1", Texts(false).exportCsv);
+    ExportPdf1 = makeAction(Table1, "ExportPdf1", Texts(false).exportPdf);
+    PrintReport1 = makeAction(Table1, "PrintReport1", Texts(false).printReport);
+    Table1->addSeparator();
+    CheckExact1 = makeAction(Table1, "CheckExact1", Texts(false).check.menuItem);
+    // The transmitter's exact table needs no computed table: it is always there.
+    DeviceTable1 = makeAction(Table1, "DeviceTable1", Texts(false).deviceTable);
+    KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
     About1 = makeAction(Help1, "About1", "&About");
@@ -281,6 +275,16 @@ void TForm1::FormCreate() {
     ListBox1.Clear();
 
     // The chart's first view: its start-up title over the points just computed.
+    {
+        const TChart::LayoutHold hold(*Chart1);
+        PrepareChart();
+    }
+
+    ApplyTankType();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::PrepareChart() {
     Chart1->RemoveAllSeries();
     Chart1->SetLegendVisible(true);
     Chart1->ClearTitle();
@@ -288,9 +292,6 @@ void TForm1::FormCreate() {
     Chart1->AddTitleLine(QStringLiteral("Quarvion Set Points"));
     Chart1->AddSeries(Series1);
     Series1->SetMarksVisible(false);
-
-    ApplyTankType();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TForm1::RadioGroup1Click() {
@@ -337,7 +338,17 @@ void TForm1::ApplyTankType() {
     SetCaption(Label5, Q(saved.VolumeText));
 }
 
+void TForm1::KeepTable(std::optional<calc::TableResult> table) {
+    lastTable_ = std::move(table);
+    for (QAction* item : {CopyTable1, ExportCsv1, ExportPdf1, PrintReport1, CheckExact1})
+        item->setEnabled(lastTable_.has_value());
+}
+
 void TForm1::ComputeSetPoints() {
+    KeepTable(std::nullopt);
+    // The chart is laid out and repainted once, when the computation ends; until then
+    // it shows its previous result (also while the invalid-setting box is open).
+    const TChart::LayoutHold hold(*Chart1);
     ListBox1.Clear();
     Chart1->ClearTitle();
     Chart1->AddTitleLine(QStringLiteral("Kestrom"));
@@ -374,6 +385,7 @@ void TForm1::ComputeSetPoints() {
             SetCaption(Label5, Q(calc::VolumeText(shape, table->volume, decimalSeparator_)));
             calc::Tanks[shape - 1] = {texts[0], texts[1], texts[2], texts[3],
                                       Bytes(Label5->text())};
+            KeepTable(KeptTable(shape, texts, dimensions, *table, Bytes(Label5->text())));
         } else if (!recomputingSavedTexts_) {
             // Tell the user, then put the shape's saved texts back and compute them.
             ShowInvalidSetting();
@@ -394,7 +406,7 @@ void TForm1::ComputeSetPoints() {
 }
 
 void TForm1::ShowInvalidSetting() {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     boxes_.Show({Q(texts.invalidSetting), Q(texts.errorCaption), QMessageBox::Critical,
                  QMessageBox::Ok, QMessageBox::Ok});
 }
@@ -413,7 +425,8 @@ void TForm1::UpdateChartFoot() {
 
 void TForm1::ApplyLanguage() {
     store::ReadLanguageFlag(ListBox1, store::ChineseMode);
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
+    ApplyQtTranslations(texts.qtTranslations);
     File1->setTitle(Q(texts.file));
     Print1->setText(Q(texts.print));
     Exit1->setText(Q(texts.exit));
@@ -422,6 +435,13 @@ void TForm1::ApplyLanguage() {
     Sel_Lg1->setText(Q(texts.selectLanguage));
     Help1->setTitle(Q(texts.help));
     About1->setText(Q(texts.about));
+    Table1->setTitle(Q(texts.table));
+    CopyTable1->setText(Q(texts.copyTable));
+    ExportCsv1->setText(Q(texts.exportCsv));
+    ExportPdf1->setText(Q(texts.exportPdf));
+    PrintReport1->setText(Q(texts.printReport));
+    CheckExact1->setText(Q(texts.check.menuItem));
+    DeviceTable1->setText(Q(texts.deviceTable));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));
 
@@ -432,6 +452,22 @@ void TForm1::ApplyLanguage() {
     RadioGroup1->SetItems(items);
 }
 
+void TForm1::ApplyQtTranslations(const char* name) {
+    if (qtTranslationsInstalled_) {
+        QCoreApplication::removeTranslator(qtTranslations_.get());
+        qtTranslationsInstalled_ = false;
+    }
+    if (*name == '\0') return;  // Qt's own English
+    if (!qtTranslations_ || qtTranslations_->filePath().isEmpty() ||
+        QFileInfo(qtTranslations_->filePath()).completeBaseName() != Q(name)) {
+        auto translator = std::make_unique<QTranslator>();
+        // Without Qt's translations installed, its texts stay in English.
+        if (!translator->load(Q(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+        qtTranslations_ = std::move(translator);
+    }
+    qtTranslationsInstalled_ = QCoreApplication::installTranslator(qtTranslations_.get());
+}
+
 void TForm1::Sel_Lg1Click() {
     store::ChineseMode = !store::ChineseMode;
     store::WriteLanguageFlag(ListBox1, store::ChineseMode);
@@ -439,7 +475,7 @@ void TForm1::Sel_Lg1Click() {
 }
 
 void TForm1::Print1Click() {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     const auto answer =
         boxes_.Show({Q(texts.printQuestion), Q(texts.warningCaption), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
@@ -461,7 +497,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose(QCloseEvent* event) {
-    const LanguageTexts& texts = Texts();
+    const InterfaceTexts& texts = Texts();
     const auto answer =
         boxes_.Show({Q(texts.exitQuestion), Q(texts.warningCaption), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});

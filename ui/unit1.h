@@ -3,8 +3,11 @@
 // at the right, the menu, and the handlers that restore, compute, switch language and
 // save.
 #include <QMainWindow>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "calc/computation.h"
 #include "store/statefiles.h"
 #include "ui/tedit.h"
 
@@ -13,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTranslator;
 class QWidget;
 
 namespace ui {
@@ -35,6 +39,10 @@ class TForm1 : public QMainWindow {
 
     // The About window that Help > About shows.
     void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
+
+    // The table of the last successful computation, kept beside the chart for the
+    // Table menu; none after a computation that failed, until the next success.
+    const std::optional<calc::TableResult>& LastTable() const { return lastTable_; }
 
     // Handlers and operations. They throw on errors; the window's own event
     // connections run them through the error box.
@@ -73,6 +81,13 @@ class TForm1 : public QMainWindow {
     QMenu* Set1;
     QMenu* Language1;
     QAction* Sel_Lg1;
+    QMenu* Table1;
+    QAction* CopyTable1;
+    QAction* ExportCsv1;
+    QAction* ExportPdf1;
+    QAction* PrintReport1;
+    QAction* CheckExact1;
+    QAction* DeviceTable1;
     QMenu* Help1;
     QAction* About1;
     // The line buffer through which the state files are read and written whole.
@@ -86,16 +101,26 @@ class TForm1 : public QMainWindow {
 
   private:
     void BuildDesign();
+    // The chart's start-up preparation: the start-up title over the points computed.
+    void PrepareChart();
     void FormClose(QCloseEvent* event);
+    // Qt's own texts (the buttons of message boxes and the like) in the interface
+    // language: name is a translations file of Qt's, empty for Qt's English.
+    void ApplyQtTranslations(const char* name);
     template <class Handler>
     void Dispatch(Handler handler);
+    // Keeps the table (or none) and enables the Table items accordingly.
+    void KeepTable(std::optional<calc::TableResult> table);
 
     MessageBoxes& boxes_;
     ChartPrinter& printer_;
     TAboutBox* aboutBox_ = nullptr;
     std::string decimalSeparator_;
+    std::unique_ptr<QTranslator> qtTranslations_;
+    bool qtTranslationsInstalled_ = false;
     // Set while the error path re-applies the shape and computes it again.
     bool recomputingSavedTexts_ = false;
+    std::optional<calc::TableResult> lastTable_;
 };
 
 }  // namespace ui

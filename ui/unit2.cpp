@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "ui/fonts.h"
+#include "ui/resources.h"
 
 namespace ui {
 
@@ -22,7 +23,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pi
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -31,6 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pi
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
+    LoadResources();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
@@ -70,6 +71,17 @@ TAboutBox::TAboutBox(QWidget* parent)
         const QRect available = screen->availableGeometry();
         move(available.center() - rect().center());
     }
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // The labels take the size of their texts when the window is first shown, so that
+    // the program's start-up does not load their bold faces for a window it may never
+    // show.
+    if (!labelsSized_) {
+        for (QLabel* label : {ProductName, Version, Copyright}) label->adjustSize();
+        labelsSized_ = true;
+    }
+    QDialog::showEvent(event);
 }
 
 void TAboutBox::OKButtonClick() {

@@ -22,6 +22,12 @@ class TAboutBox : public QDialog {
     QLabel* Version;
     QLabel* Copyright;
     QPushButton* OKButton;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool labelsSized_ = false;
 };
 
 }  // namespace ui

@@ -73,6 +73,25 @@ bool TextRunsAlongLongSide(const QString& pdf, const QString& word) {
     return false;
 }
 
+QList<QRectF> PdfWordBoxes(const QString& pdf, const QString& word) {
+    const ProgramRun run =
+        RunProgram(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QRegularExpression words(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<QRectF> boxes;
+    for (auto it = words.globalMatch(QString::fromUtf8(run.out)); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(5) != word) continue;
+        boxes << QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                        QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+    }
+    return boxes;
+}
+
 Ink PdfInk(const QString& pdf) {
     Ink ink;
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 // print queue made of the job, inspected with the poppler tools (pdfinfo, pdftotext,
 // pdftoppm).
 #include <QByteArray>
+#include <QList>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -37,6 +38,9 @@ QString PdfText(const QString& pdf);
 // word: a word that the page carries once, on a line of several words; fails the test
 // when it is not found.
 bool TextRunsAlongLongSide(const QString& pdf, const QString& word);
+
+// The boxes, in points, of every word on the first page that reads word.
+QList<QRectF> PdfWordBoxes(const QString& pdf, const QString& word);
 
 // The first page drawn at 50 dots per inch: its size and the bounding box of the
 // pixels that are not white.

@@ -15,6 +15,7 @@ namespace uitest {
 
 QMessageBox::StandardButton ScriptedBoxes::Show(const ui::MessageBox& box) {
     shown.push_back(box);
+    if (onShow) onShow();
     if (!answers_.empty()) {
         const auto answer = answers_.front();
         answers_.pop_front();

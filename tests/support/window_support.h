@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -37,6 +38,8 @@ class ScriptedBoxes : public ui::MessageBoxes {
     void Answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
 
     std::vector<ui::MessageBox> shown;
+    // Runs when a box is shown, before it is answered.
+    std::function<void()> onShow;
 
   private:
     std::deque<QMessageBox::StandardButton> answers_;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/error.h"
@@ -81,6 +82,33 @@ TEST_F(ChartPage, OneLandscapePageWithTheWholeChartInsideTheMargins) {
         QStringLiteral("^Title:\\s+Chart1$"), QRegularExpression::MultilineOption)))
         << "the job is not named Chart1: " << info.out.toStdString();
 }
+
+// The page is laid out for the paper, not stretched from the screen: whatever the
+// chart's size on the screen, the legend and the foot print at 8 pt or more, and the
+// drawing fills the page area.
+class ChartPageFromScreenSize : public ChartPage, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ChartPageFromScreenSize, LegendAndFootAreAtLeastEightPointsHigh) {
+    SKIP_WITHOUT_PDF_TOOLS();
+    FilledChart filled;
+    filled.chart.resize(GetParam());
+    ui::QtChartPrinter(Pdf()).Print(filled.chart);
+    ExpectChartPage(Pdf(), FilledChartTexts());
+    for (const char* word :
+         {"LP[01]=", "005.00%", "LP[20]=", "100.00%", "Diameter=3", "Height1=5", "Volume=038.88"}) {
+        const QList<QRectF> boxes = PdfWordBoxes(Pdf(), QString::fromLatin1(word));
+        ASSERT_EQ(boxes.size(), 1) << word;
+        // A word is wider than high, whichever way the sheet is stored.
+        EXPECT_GE(std::min(boxes[0].width(), boxes[0].height()), 8.0) << word;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, ChartPageFromScreenSize,
+                         ::testing::Values(QSize(1200, 520), QSize(1900, 1000), QSize(520, 380)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 TEST_F(ChartPage, AJobThatCannotStartLeavesNothing) {
     FilledChart filled;

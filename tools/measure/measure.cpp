@@ -25,6 +25,7 @@
 #include "ui/chartprinter.h"
 #include "ui/errorbox.h"
 #include "ui/messageboxes.h"
+#include "ui/resources.h"
 #include "ui/tchart.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
+    ui::LoadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ostrelix/ostrelix.png")));
     FailingBoxes boxes;
     ui::QtChartPrinter printer;
@@ -89,7 +91,7 @@ int main(int argc, char* argv[]) {
     ui::TAboutBox aboutBox(&form);
     form.SetAboutBox(&aboutBox);
 
-    PaintWatch chartPainted(form.Chart1->viewport());
+    PaintWatch chartPainted(form.Chart1);
     form.show();
     WaitFor(chartPainted);
     const std::int64_t shown = RealtimeNs();

@@ -1,6 +1,7 @@
 // Draws the pictures that ship with Ostrelix: the eleven vessel drawings shown in the
 // input panel (TANK_GP/CASE1.BMP ... CASE11.BMP, Windows bitmaps) and the program
-// icons (ui/ostrelix.png, ui/ostrelix-256.png and the About picture ui/about.png).
+// icons (ui/ostrelix.png, ui/ostrelix-256.png, the About picture ui/about.png and the OK
+// button's glyph ui/ok.png).
 //
 // Redraw everything from the top of the source tree with:
 //
@@ -820,6 +821,26 @@ QImage aboutPicture() {
     return img;
 }
 
+// The OK button's glyph: a green tick, 16 x 16.
+QImage okGlyph() {
+    QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF tick{{2.5, 8.5}, {6.0, 12.0}, {13.5, 4.0}};
+    QPen outline(QColor(0x0f, 0x5a, 0x12), 3.4);
+    outline.setCapStyle(Qt::RoundCap);
+    outline.setJoinStyle(Qt::RoundJoin);
+    p.setPen(outline);
+    p.drawPolyline(tick);
+    QPen fill(QColor(0x3c, 0xb0, 0x3c), 1.6);
+    fill.setCapStyle(Qt::RoundCap);
+    fill.setJoinStyle(Qt::RoundJoin);
+    p.setPen(fill);
+    p.drawPolyline(tick);
+    return img;
+}
+
 bool save(const QImage& img, const QString& path, const char* format) {
     if (img.save(path, format)) return true;
     QTextStream(stderr) << "cannot write " << path << "\n";
@@ -850,6 +871,7 @@ int main(int argc, char** argv) {
         ok &= save(icon(64), icons.filePath("ostrelix.png"), "PNG");
         ok &= save(icon(256), icons.filePath("ostrelix-256.png"), "PNG");
         ok &= save(aboutPicture(), icons.filePath("about.png"), "PNG");
+        ok &= save(okGlyph(), icons.filePath("ok.png"), "PNG");
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The companion's transmitter table:
+//
+//   ostrelix-table --device [--points=N] [--spacing=equal|bends|L1,L2,...]
+//                  [--span=LOW:HIGH] [--span-volume=span|vessel] [--unit=mm|cm|m|in|ft]
+//                  [--format=text|tsv|csv|json]  SHAPE T1 T2 T3 T4 | VESSEL OPTIONS
+//   ostrelix-table --device --help
+//
+// An exact table from the vessel's true filling curve, with the worst error of the
+// transmitter's straight lines between its points. Levels in a typed list and the span
+// are lengths from the vessel's lowest point; the box texts T1 to T4 are read as the
+// window reads them (the locale's decimal separator), the options' numbers with ".".
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+inline constexpr int kDeviceUsageExit = 64;   // an option or argument the companion cannot read
+inline constexpr int kDeviceNoTableExit = 1;  // no vessel, a box text no number, a refused table
+inline constexpr int kDeviceWriteExit = 74;   // the output could not be written
+
+struct DeviceRun {
+    int exitCode = 0;
+    std::string out;  // what goes to standard output
+    std::string err;  // and to standard error
+};
+
+// Whether the arguments (without the program's name) ask for a transmitter table.
+bool IsDeviceCall(const std::vector<std::string_view>& args);
+
+// Runs the table for the arguments (without the program's name, --device among them).
+// decimalSeparator is the locale's: it reads the box texts and writes the numbers of the
+// text and tsv formats.
+DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view decimalSeparator);
+
+// Writes a run's output to standard output and standard error and returns its exit
+// status; when standard output cannot take it all (a full disk, a closed output, a
+// reader that went away), a message on standard error and kDeviceWriteExit.
+int EmitDeviceRun(const DeviceRun& run);
+
+}  // namespace cli

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/vesseloptions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace cli {
+namespace {
+
+using geom::HeadKind;
+
+struct KindName {
+    HeadKind kind;
+    const char* name;
+};
+
+constexpr std::array<KindName, 10> kKindNames{{
+    {HeadKind::Flat, "flat"},
+    {HeadKind::Hemispherical, "hemispherical"},
+    {HeadKind::SemiEllipsoidal21, "2:1"},
+    {HeadKind::Ellipsoidal, "ellipsoidal"},
+    {HeadKind::Conical, "conical"},
+    {HeadKind::Spherical, "spherical"},
+    {HeadKind::Din28011, "din28011"},
+    {HeadKind::Din28013, "din28013"},
+    {HeadKind::AsmeFlangedDished, "asme-fd"},
+    {HeadKind::Torispherical, "torispherical"},
+}};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The kinds whose depth the user types, and the one whose radii the user types.
+bool TakesDepth(HeadKind kind) {
+    return kind == HeadKind::Ellipsoidal || kind == HeadKind::Conical ||
+           kind == HeadKind::Spherical;
+}
+bool TakesRadii(HeadKind kind) { return kind == HeadKind::Torispherical; }
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+const char kKindList[] =
+    "flat, hemispherical, 2:1, ellipsoidal, conical, spherical, din28011, din28013, asme-fd "
+    "or torispherical";
+
+}  // namespace
+
+std::optional<geom::HeadKind> ParseHeadKind(std::string_view text) {
+    for (const KindName& k : kKindNames) {
+        if (SameWord(text, k.name)) return k.kind;
+    }
+    return std::nullopt;
+}
+
+const char* HeadKindName(geom::HeadKind kind) {
+    for (const KindName& k : kKindNames) {
+        if (k.kind == kind) return k.name;
+    }
+    return "";
+}
+
+std::optional<double> ParseOptionNumber(std::string_view text) {
+    // from_chars reads the C locale's form and never a leading "+"; allow one.
+    if (!text.empty() && text[0] == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text[0] == '-') return std::nullopt;
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::variant<std::vector<double>, std::string> ParseNumberList(std::string_view text) {
+    std::vector<double> numbers;
+    std::size_t start = 0;
+    for (int entry = 1;; ++entry) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma - start);
+        const auto number = ParseOptionNumber(item);
+        if (!number) {
+            return "entry " + std::to_string(entry) + ", " + Quoted(item) + ", is not a number";
+        }
+        numbers.push_back(*number);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return numbers;
+}
+
+void VesselOptions::Fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+}
+
+bool VesselOptions::Take(std::string_view arg) {
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : arg.substr(equals + 1);
+
+    struct NumberOption {
+        const char* name;
+        std::optional<double> VesselOptions::*field;
+    };
+    static constexpr NumberOption kNumbers[] = {
+        {"--diameter", &VesselOptions::diameter_},
+        {"--length", &VesselOptions::length_},
+        {"--height", &VesselOptions::height_},
+        {"--depth", &VesselOptions::depth_},
+        {"--depth-bottom", &VesselOptions::depthBottom_},
+        {"--depth-top", &VesselOptions::depthTop_},
+        {"--f", &VesselOptions::f_},
+        {"--k", &VesselOptions::k_},
+    };
+    static constexpr const char* kWords[] = {"--vessel", "--heads", "--bottom", "--top"};
+
+    bool known = false;
+    for (const NumberOption& o : kNumbers) known = known || name == o.name;
+    for (const char* w : kWords) known = known || name == w;
+    if (!known) return false;
+    given_ = true;
+    if (equals == std::string_view::npos) {
+        Fail(std::string(name) + " needs a value: " + std::string(name) + "=...");
+        return true;
+    }
+
+    auto once = [&](bool taken) {
+        if (taken) Fail(std::string(name) + " is given twice");
+        return !taken;
+    };
+    for (const NumberOption& o : kNumbers) {
+        if (name != o.name) continue;
+        std::optional<double>& field = this->*o.field;
+        if (!once(field.has_value())) return true;
+        const auto number = ParseOptionNumber(value);
+        if (!number) {
+            Fail(std::string(name) + ": " + Quoted(value) + " is not a number");
+            field = 0.0;  // given, so that a repetition is still told
+        } else {
+            field = *number;
+        }
+        return true;
+    }
+
+    if (name == "--vessel") {
+        if (!once(kind_.has_value())) return true;
+        if (SameWord(value, "drum")) {
+            kind_ = VesselKind::Drum;
+        } else if (SameWord(value, "standing")) {
+            kind_ = VesselKind::Standing;
+        } else {
+            Fail("--vessel: " + Quoted(value) + " is neither drum nor standing");
+            kind_ = VesselKind::Drum;
+        }
+        return true;
+    }
+
+    auto kind = [&](std::string_view text) -> std::optional<HeadKind> {
+        const auto k = ParseHeadKind(text);
+        if (!k) {
+            Fail(std::string(name) + ": " + Quoted(text) + " is no head kind; the kinds are " +
+                 kKindList);
+        }
+        return k;
+    };
+    if (name == "--heads") {
+        if (!once(left_.has_value())) return true;
+        const std::size_t comma = value.find(',');
+        const std::string_view one = value.substr(0, comma);
+        left_ = kind(one).value_or(HeadKind::Flat);
+        right_ = left_;
+        if (comma != std::string_view::npos) {
+            const std::string_view two = value.substr(comma + 1);
+            if (two.find(',') != std::string_view::npos) {
+                Fail("--heads: a drum has two heads, " + Quoted(value) + " names more");
+            } else {
+                right_ = kind(two).value_or(HeadKind::Flat);
+            }
+        }
+        return true;
+    }
+    std::optional<HeadKind>& head = name == "--bottom" ? bottom_ : top_;
+    if (!once(head.has_value())) return true;
+    head = kind(value).value_or(HeadKind::Flat);
+    return true;
+}
+
+std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
+    if (!error_.empty()) return error_;
+    if (!kind_) return std::string("--vessel=drum or --vessel=standing is missing");
+    const bool drum = *kind_ == VesselKind::Drum;
+
+    // Options of the other kind of vessel.
+    const struct {
+        bool given;
+        const char* name;
+        bool ofDrum;
+    } foreign[] = {
+        {length_.has_value(), "--length", true},
+        {left_.has_value(), "--heads", true},
+        {height_.has_value(), "--height", false},
+        {bottom_.has_value(), "--bottom", false},
+        {top_.has_value(), "--top", false},
+        {depthBottom_.has_value(), "--depth-bottom", false},
+        {depthTop_.has_value(), "--depth-top", false},
+    };
+    for (const auto& o : foreign) {
+        if (o.given && o.ofDrum != drum) {
+            return std::string(o.name) + " is an option of a " +
+                   (o.ofDrum ? "lying drum" : "standing vessel") + ", not of a " +
+                   (drum ? "lying drum" : "standing vessel");
+        }
+    }
+    if (!diameter_) return std::string("--diameter is missing");
+    if (drum && !length_) return std::string("--length is missing (the straight length)");
+    if (!drum && !height_) return std::string("--height is missing (the straight height)");
+
+    VesselSpec spec;
+    spec.kind = *kind_;
+    spec.diameter = *diameter_;
+    spec.straight = drum ? *length_ : *height_;
+    spec.first.kind = (drum ? left_ : bottom_).value_or(HeadKind::Flat);
+    spec.second.kind = (drum ? right_ : top_).value_or(HeadKind::Flat);
+
+    // Depths: a drum's heads share --depth; a standing vessel's heads take their own, or
+    // --depth for both.
+    const char* firstName = drum ? "left head" : "bottom";
+    const char* secondName = drum ? "right head" : "top";
+    const std::optional<double> firstDepth = drum ? depth_ : depthBottom_ ? depthBottom_ : depth_;
+    const std::optional<double> secondDepth = drum ? depth_ : depthTop_ ? depthTop_ : depth_;
+    const bool firstTakes = TakesDepth(spec.first.kind);
+    const bool secondTakes = TakesDepth(spec.second.kind);
+    auto depthOption = [&](bool first) -> std::string {
+        if (drum) return "--depth";
+        return first ? "--depth-bottom (or --depth)" : "--depth-top (or --depth)";
+    };
+    if (firstTakes && !firstDepth) {
+        return depthOption(true) + " is missing: the " + HeadKindName(spec.first.kind) + " " +
+               firstName + " needs its depth";
+    }
+    if (secondTakes && !secondDepth) {
+        return depthOption(false) + " is missing: the " + HeadKindName(spec.second.kind) + " " +
+               secondName + " needs its depth";
+    }
+    if (depthBottom_ && !firstTakes) {
+        return std::string("--depth-bottom is given, but the ") + HeadKindName(spec.first.kind) +
+               " bottom takes no depth";
+    }
+    if (depthTop_ && !secondTakes) {
+        return std::string("--depth-top is given, but the ") + HeadKindName(spec.second.kind) +
+               " top takes no depth";
+    }
+    const bool depthUsed =
+        (firstTakes && !(!drum && depthBottom_)) || (secondTakes && !(!drum && depthTop_));
+    if (depth_ && !depthUsed) {
+        return std::string(
+            "--depth is given, but no head takes it (only ellipsoidal, conical and spherical "
+            "heads do)");
+    }
+    if (firstTakes) spec.first.depth = *firstDepth;
+    if (secondTakes) spec.second.depth = *secondDepth;
+
+    const bool radii = TakesRadii(spec.first.kind) || TakesRadii(spec.second.kind);
+    if (radii && (!f_ || !k_)) {
+        return std::string(f_ ? "--k" : "--f") +
+               " is missing: a torispherical head needs its dish radius --f and knuckle "
+               "radius --k, as multiples of the diameter";
+    }
+    if (!radii && (f_ || k_)) {
+        return std::string(f_ ? "--f" : "--k") +
+               " is given, but no head is torispherical (din28011, din28013 and asme-fd have "
+               "their radii built in)";
+    }
+    for (geom::Head* head : {&spec.first, &spec.second}) {
+        if (TakesRadii(head->kind)) {
+            head->f = *f_;
+            head->k = *k_;
+        }
+    }
+    return spec;
+}
+
+geom::Built BuildVessel(const VesselSpec& spec) {
+    if (spec.kind == VesselKind::Drum) {
+        return geom::LyingDrum(spec.diameter, spec.straight, spec.first, spec.second);
+    }
+    return geom::StandingVessel(spec.diameter, spec.straight, spec.first, spec.second);
+}
+
+const char* VesselOptionsUsage() {
+    return "  --vessel=drum     --diameter=D --length=L [--heads=KIND[,KIND]]\n"
+           "  --vessel=standing --diameter=D --height=H [--bottom=KIND] [--top=KIND]\n"
+           "    KIND: flat, hemispherical, 2:1, ellipsoidal, conical, spherical, din28011,\n"
+           "          din28013, asme-fd, torispherical\n"
+           "    --depth=A (ellipsoidal, conical, spherical heads; a standing vessel's heads\n"
+           "    also one by one with --depth-bottom=A --depth-top=A)\n"
+           "    --f=F --k=K (torispherical: dish and knuckle radius as multiples of D)\n"
+           "    L and H are the straight (cylindrical) length and height; a drum's one KIND\n"
+           "    closes both ends; heads not named are flat; numbers with \".\".\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The companion's description of a vessel that is not one of the eleven shapes: a lying
+// drum or a standing vessel with heads.
+//
+//   --vessel=drum     --diameter=D --length=L  [--heads=KIND[,KIND]]
+//   --vessel=standing --diameter=D --height=H  [--bottom=KIND] [--top=KIND]
+//   KIND: flat, hemispherical, 2:1, ellipsoidal, conical, spherical, din28011, din28013,
+//         asme-fd, torispherical
+//   --depth=A           the depth of the ellipsoidal, conical and spherical heads
+//   --depth-bottom=A    --depth-top=A   (a standing vessel's heads one by one)
+//   --f=F --k=K         a torispherical head's dish and knuckle radii, times D
+//
+// L and H are the straight (cylindrical) length and height; a drum's one KIND closes both
+// ends; heads not named are flat. Numbers are written with "." whatever the locale, as in
+// any script.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "geom/vessel.h"
+
+namespace cli {
+
+enum class VesselKind { Drum, Standing };
+
+struct VesselSpec {
+    VesselKind kind = VesselKind::Drum;
+    double diameter = 0;
+    double straight = 0;  // a drum's length, a standing vessel's height
+    geom::Head first;     // a drum's left head, a standing vessel's bottom
+    geom::Head second;    // a drum's right head, a standing vessel's top
+};
+
+// "flat", "hemispherical", "2:1", ... (any case); nullopt for any other text.
+std::optional<geom::HeadKind> ParseHeadKind(std::string_view text);
+// The option's word for a head kind.
+const char* HeadKindName(geom::HeadKind kind);
+
+// A number option's value: a decimal number with "." (an exponent allowed), nothing
+// else; nullopt for any other text, also for one beyond the double range.
+std::optional<double> ParseOptionNumber(std::string_view text);
+
+// "h1,h2,...": one number or more, separated by commas. The error names the entry.
+std::variant<std::vector<double>, std::string> ParseNumberList(std::string_view text);
+
+class VesselOptions {
+  public:
+    // When arg is one of the vessel options above, records it and returns true; a value
+    // that is malformed is kept as the error Spec() reports. Any other argument: false.
+    bool Take(std::string_view arg);
+    // Whether any vessel option was given.
+    bool Given() const { return given_; }
+    // The vessel the options describe, or why they describe none as a usage error (a
+    // missing or repeated option, a malformed value, an option of the other kind of
+    // vessel, a depth or radius the heads named do not take).
+    std::variant<VesselSpec, std::string> Spec() const;
+
+  private:
+    void Fail(std::string message);
+
+    bool given_ = false;
+    std::string error_;
+    std::optional<VesselKind> kind_;
+    std::optional<double> diameter_, length_, height_, depth_, depthBottom_, depthTop_, f_, k_;
+    std::optional<geom::HeadKind> left_, right_, bottom_, top_;
+};
+
+// The vessel a VesselSpec describes, or why the engine finds none (a head that cannot close the
+// diameter, a drum of no length, ...).
+geom::Built BuildVessel(const VesselSpec& spec);
+
+// The usage lines of the options above, for the companion's usage text.
+const char* VesselOptionsUsage();
+
+}  // namespace cli

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tableout/devicetable.h"
+
+#include <cmath>
+
+#include "calc/catalogue.h"
+#include "calc/text.h"
+#include "tableout/tableout.h"
+
+namespace tableout {
+namespace {
+
+using geom::DeviceTable;
+using geom::Spacing;
+using geom::TableRow;
+using geom::Unit;
+using geom::VolumeBasis;
+using geom::VolumeUnit;
+
+const char* CubedSymbol(Unit unit) {
+    switch (unit) {
+        case Unit::Millimetre:
+            return "mm³";
+        case Unit::Centimetre:
+            return "cm³";
+        case Unit::Metre:
+            return "m³";
+        case Unit::Inch:
+            return "in³";
+        case Unit::Foot:
+            return "ft³";
+        case Unit::None:
+            break;
+    }
+    return "";
+}
+
+std::string WithUnit(const std::string& word, const char* unit) {
+    if (*unit == '\0') return word;
+    return word + " (" + unit + ")";
+}
+
+// A JSON number; JSON has no text for a value that is not finite.
+std::string JsonNumber(double value) {
+    return std::isfinite(value) ? NumberText(value, ".") : "null";
+}
+
+}  // namespace
+
+geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
+                        std::string_view decimalSeparator) {
+    std::array<double, 4> boxes{};
+    const calc::ShapeInfo& info = calc::Shape(shape);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (info.labels[k] != nullptr) {
+            boxes[k] = static_cast<double>(calc::TextToExtended(texts[k], decimalSeparator));
+        }
+    }
+    return geom::FromShape(shape, boxes);
+}
+
+DeviceColumnWords EnglishDeviceColumnWords() {
+    return {"Point", "Level %", "Level", "Volume %", "Volume"};
+}
+
+std::vector<DeviceColumn> DeviceColumns(const DeviceTable& table) {
+    std::vector<DeviceColumn> columns{DeviceColumn::Point, DeviceColumn::LevelPercent,
+                                      DeviceColumn::Level, DeviceColumn::VolumePercent,
+                                      DeviceColumn::Volume};
+    switch (table.convertedUnit) {
+        case VolumeUnit::Litres:
+            columns.push_back(DeviceColumn::Litres);
+            if (table.unit != Unit::Metre) columns.push_back(DeviceColumn::CubicMetres);
+            break;
+        case VolumeUnit::UsGallons:
+            columns.push_back(DeviceColumn::UsGallons);
+            break;
+        case VolumeUnit::None:
+            break;
+    }
+    return columns;
+}
+
+std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColumnWords& words) {
+    std::vector<std::string> header;
+    for (DeviceColumn column : DeviceColumns(table)) {
+        switch (column) {
+            case DeviceColumn::Point:
+                header.push_back(words.point);
+                break;
+            case DeviceColumn::LevelPercent:
+                header.push_back(words.levelPercent);
+                break;
+            case DeviceColumn::Level:
+                header.push_back(WithUnit(words.level, geom::UnitSymbol(table.unit)));
+                break;
+            case DeviceColumn::VolumePercent:
+                header.push_back(words.volumePercent);
+                break;
+            case DeviceColumn::Volume:
+                header.push_back(WithUnit(words.volume, CubedSymbol(table.unit)));
+                break;
+            case DeviceColumn::Litres:
+                header.push_back(WithUnit(words.volume, "L"));
+                break;
+            case DeviceColumn::CubicMetres:
+                header.push_back(WithUnit(words.volume, "m³"));
+                break;
+            case DeviceColumn::UsGallons:
+                header.push_back(WithUnit(words.volume, "US gal"));
+                break;
+        }
+    }
+    return header;
+}
+
+std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
+                                                  std::string_view decimalSeparator) {
+    const std::vector<DeviceColumn> columns = DeviceColumns(table);
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(table.rows.size());
+    for (const TableRow& row : table.rows) {
+        std::vector<std::string> fields;
+        fields.reserve(columns.size());
+        auto number = [&](double value) { return NumberText(value, decimalSeparator); };
+        for (DeviceColumn column : columns) {
+            switch (column) {
+                case DeviceColumn::Point:
+                    fields.push_back(std::to_string(row.point));
+                    break;
+                case DeviceColumn::LevelPercent:
+                    fields.push_back(number(row.levelPercent));
+                    break;
+                case DeviceColumn::Level:
+                    fields.push_back(number(row.level));
+                    break;
+                case DeviceColumn::VolumePercent:
+                    fields.push_back(number(row.volumePercent));
+                    break;
+                case DeviceColumn::Volume:
+                    fields.push_back(number(row.volume));
+                    break;
+                case DeviceColumn::Litres:
+                case DeviceColumn::UsGallons:
+                    fields.push_back(row.converted ? number(*row.converted) : std::string());
+                    break;
+                case DeviceColumn::CubicMetres:
+                    fields.push_back(row.cubicMetres ? number(*row.cubicMetres) : std::string());
+                    break;
+            }
+        }
+        cells.push_back(std::move(fields));
+    }
+    return cells;
+}
+
+std::string DeviceDelimited(const DeviceTable& table, const DeviceColumnWords& words,
+                            std::string_view fieldSeparator, std::string_view decimalSeparator) {
+    std::string out;
+    AppendDelimitedLine(out, DeviceHeader(table, words), fieldSeparator);
+    for (const auto& fields : DeviceCells(table, decimalSeparator))
+        AppendDelimitedLine(out, fields, fieldSeparator);
+    return out;
+}
+
+std::string DeviceTsv(const DeviceTable& table, const DeviceColumnWords& words,
+                      std::string_view localeDecimalSeparator) {
+    return DeviceDelimited(table, words, "\t", localeDecimalSeparator);
+}
+
+std::string DeviceCsv(const DeviceTable& table, const DeviceColumnWords& words,
+                      std::string_view localeDecimalSeparator) {
+    if (localeDecimalSeparator == ",") return DeviceDelimited(table, words, ";", ",");
+    return DeviceDelimited(table, words, ",", ".");
+}
+
+const char* SpacingName(Spacing spacing) {
+    switch (spacing) {
+        case Spacing::Equal:
+            return "equal";
+        case Spacing::Bends:
+            return "bends";
+        case Spacing::List:
+            return "list";
+    }
+    return "";
+}
+
+const char* BasisName(VolumeBasis basis) { return basis == VolumeBasis::Span ? "span" : "vessel"; }
+
+std::string DeviceJson(const DeviceTable& table, const geom::Vessel& vessel) {
+    std::string out = "{\"rows\":[";
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const TableRow& row = table.rows[i];
+        if (i > 0) out += ',';
+        out += "{\"point\":" + std::to_string(row.point);
+        out += ",\"levelPercent\":" + JsonNumber(row.levelPercent);
+        out += ",\"level\":" + JsonNumber(row.level);
+        out += ",\"volumePercent\":" + JsonNumber(row.volumePercent);
+        out += ",\"volume\":" + JsonNumber(row.volume);
+        out += ",\"shapeChange\":";
+        out += row.shapeChange ? "true" : "false";
+        if (row.converted) {
+            out += table.convertedUnit == VolumeUnit::Litres ? ",\"volumeLitres\":"
+                                                             : ",\"volumeUsGallons\":";
+            out += JsonNumber(*row.converted);
+        }
+        if (row.cubicMetres) out += ",\"volumeCubicMetres\":" + JsonNumber(*row.cubicMetres);
+        out += '}';
+    }
+    out += "],\"interpolationError\":" + JsonNumber(table.worst.points);
+    out += ",\"interpolationErrorLevel\":" + JsonNumber(table.worst.level);
+    out += ",\"interpolationError21\":" + JsonNumber(table.equal21.points);
+    out += ",\"transitions\":[";
+    const std::vector<double> transitions = vessel.Transitions();
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        if (i > 0) out += ',';
+        out += JsonNumber(transitions[i]);
+    }
+    out += "],\"totalVolume\":" + JsonNumber(vessel.TotalVolume());
+    out += ",\"height\":" + JsonNumber(vessel.Height());
+    out += ",\"spanLow\":" + JsonNumber(table.spanLow);
+    out += ",\"spanHigh\":" + JsonNumber(table.spanHigh);
+    out += ",\"volumeBasis\":\"";
+    out += BasisName(table.basis);
+    out += "\",\"spacing\":\"";
+    out += SpacingName(table.spacing);
+    out += "\",\"unit\":";
+    if (table.unit == Unit::None) {
+        out += "null";
+    } else {
+        AppendJsonString(out, geom::UnitSymbol(table.unit));
+    }
+    out += '}';
+    return out;
+}
+
+}  // namespace tableout

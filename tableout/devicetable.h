@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A transmitter table as a technician takes it out of the program: tab-separated text
+// for the clipboard, CSV for a spreadsheet or a configuration tool, JSON for scripts.
+// No Qt: the window and the companion write the same bytes.
+//
+// Numbers are written in their shortest form that reads back to the same double, so a
+// tool that reads the file holds exactly the table the program measured.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geom/devicetable.h"
+#include "geom/vessel.h"
+
+namespace tableout {
+
+// The true vessel of one of the eleven shapes from the texts of its four boxes, read as
+// the window reads them (decimalSeparator, the program's number syntax) but kept in
+// double precision: an exact table keeps what was typed, where the set-point table
+// rounds it to single. The boxes the shape hides are not read. Throws ostrelix::Error
+// for a text that is no number.
+geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
+                        std::string_view decimalSeparator);
+
+// The words of the column names, in the interface's language; the units are added
+// in brackets ("Level (m)", "Volume (m³)").
+struct DeviceColumnWords {
+    std::string point;
+    std::string levelPercent;
+    std::string level;
+    std::string volumePercent;
+    std::string volume;
+};
+DeviceColumnWords EnglishDeviceColumnWords();
+
+// What a table's columns hold, in their order: point, level %, level, volume %, volume
+// (unit cubed), then, when the length unit is named, the volume in litres and cubic
+// metres (mm, cm), in litres (m, whose volume column is already in cubic metres) or in
+// US gallons (in, ft).
+enum class DeviceColumn {
+    Point,
+    LevelPercent,
+    Level,
+    VolumePercent,
+    Volume,
+    Litres,
+    CubicMetres,
+    UsGallons
+};
+std::vector<DeviceColumn> DeviceColumns(const geom::DeviceTable& table);
+
+// The columns' names with their units.
+std::vector<std::string> DeviceHeader(const geom::DeviceTable& table,
+                                      const DeviceColumnWords& words);
+
+// The rows' fields as texts, one vector per row, in the order of DeviceColumns; numbers
+// in their shortest round-trip form (NumberText) with decimalSeparator.
+std::vector<std::vector<std::string>> DeviceCells(const geom::DeviceTable& table,
+                                                  std::string_view decimalSeparator);
+
+// The header row and the rows, fields joined by fieldSeparator, numbers with
+// decimalSeparator, each line ended by CR LF; nothing else. A field holding the field
+// separator, a quote or a line end is quoted, its quotes doubled.
+std::string DeviceDelimited(const geom::DeviceTable& table, const DeviceColumnWords& words,
+                            std::string_view fieldSeparator, std::string_view decimalSeparator);
+
+// Tab-separated, numbers with the locale's decimal separator: pastes into a spreadsheet
+// or a configuration grid as numbers.
+std::string DeviceTsv(const geom::DeviceTable& table, const DeviceColumnWords& words,
+                      std::string_view localeDecimalSeparator);
+
+// CSV as a spreadsheet of the user's locale reads it: "," between fields and "." in
+// numbers, or ";" between fields where the locale's decimal separator is ",".
+std::string DeviceCsv(const geom::DeviceTable& table, const DeviceColumnWords& words,
+                      std::string_view localeDecimalSeparator);
+
+// One JSON object on one line, without a line end; numbers as JSON numbers ("."
+// always, null where not finite):
+// {"rows": [{"point", "levelPercent", "level", "volumePercent", "volume", "shapeChange"
+//            [, "volumeLitres", "volumeCubicMetres" | "volumeUsGallons"]}, ...],
+//  "interpolationError", "interpolationErrorLevel", "interpolationError21",
+//  "transitions": [the vessel's levels where the shape changes], "totalVolume", "height",
+//  "spanLow", "spanHigh", "volumeBasis": "span" | "vessel",
+//  "spacing": "equal" | "bends" | "list", "unit": "mm" | ... | null}
+std::string DeviceJson(const geom::DeviceTable& table, const geom::Vessel& vessel);
+
+// "equal", "bends", "list"; "span", "vessel".
+const char* SpacingName(geom::Spacing spacing);
+const char* BasisName(geom::VolumeBasis basis);
+
+}  // namespace tableout

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The companion's --check (a shape's set points beside the exact geometry) and its
+// vessel options (volumes of a drum or a standing vessel at given levels), in every
+// format, with their exit statuses.
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "calc/computation.h"
+#include "crosscheck/crosscheck.h"
+#include "run_companion.h"
+#include "json_reader.h"
+
+namespace {
+
+using clitest::Companion;
+using jsontest::Value;
+
+double Double(const Value& v) {
+    EXPECT_EQ(v.kind, Value::Kind::Number);
+    double d = 0;
+    std::from_chars(v.text.data(), v.text.data() + v.text.size(), d);
+    return d;
+}
+
+// A number written with `decimal` as its separator, read exactly.
+double Read(std::string text, char decimal = '.') {
+    for (char& c : text) {
+        if (c == decimal) c = '.';
+    }
+    double d = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), d);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == text.data() + text.size()) << text;
+    return d;
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + separator.size();
+    }
+}
+
+geom::CheckReport Expected(int shape, const std::array<std::string_view, 4>& texts) {
+    return crosscheck::CheckTable(std::get<calc::TableResult>(calc::Compute(shape, texts, ".")));
+}
+
+bool HasLocale(const char* name) {
+    const locale_t l = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+    if (l == static_cast<locale_t>(0)) return false;
+    freelocale(l);
+    return true;
+}
+
+// JSON: the table's object with the comparison beside every row and the figures of the
+// whole; shape 6's worked example misses by 17.18 points at LP[07]= (from the closed
+// form of the sloped bottom).
+TEST(CompanionCheck, JsonAddsTheComparison) {
+    const auto r = Companion({"--check", "--format=json", "6", "3", "4", "1", "0"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    const Value v = jsontest::Parse(r.out);
+    const geom::CheckReport expected = Expected(6, {"3", "4", "1", "0"});
+    ASSERT_TRUE(expected.comparison);
+    const auto& rows = v["rows"].items;
+    ASSERT_EQ(rows.size(), 21u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(Double(rows[i]["exactPercent"]), expected.comparison->points[i].exact);
+        EXPECT_EQ(Double(rows[i]["difference"]), expected.comparison->points[i].difference);
+        EXPECT_NEAR(Double(rows[i]["volumePercent"]) - Double(rows[i]["exactPercent"]),
+                    Double(rows[i]["difference"]), 1e-12);
+    }
+    EXPECT_NEAR(Double(v["maxDifference"]), 17.182754, 1e-5);
+    EXPECT_EQ(v["maxDifferencePoint"].text, "LP[07]=");
+    EXPECT_EQ(v["verdict"].text, "differs");
+    EXPECT_EQ(v["verdictText"].text,
+              "the vessel's true table differs by up to 17.18 points: use an exact table for "
+              "the transmitter");
+    EXPECT_TRUE(v["notes"].items.empty());
+    // The straight lines of a transmitter miss at least as much as the worst point.
+    EXPECT_GE(Double(v["interpolationError"]), Double(v["maxDifference"]));
+    // The true vessel: pi x 1.5^2 x (4 - 3/2), the slope holding half its cylinder.
+    EXPECT_NEAR(Double(v["exact"]["totalVolume"]), 3.14159265358979 * 2.25 * 2.5, 1e-9);
+    EXPECT_EQ(Double(v["exact"]["height"]), 4);
+    // Without --check the same object lacks only the comparison.
+    const Value plain = jsontest::Parse(Companion({"--format=json", "6", "3", "4", "1", "0"}).out);
+    EXPECT_EQ(plain["rows"].items[7]["volumePercent"].text, rows[7]["volumePercent"].text);
+    EXPECT_EQ(v.Keys(),
+              (std::vector<std::string>{"shape", "name", "captions", "texts", "volume",
+                                        "volumeText", "rows", "exact", "maxDifference",
+                                        "maxDifferencePoint", "verdict", "verdictText", "notes",
+                                        "interpolationError", "interpolationErrorLevel"}));
+}
+
+// Boxes that describe no vessel: the table still comes, with "exact": null, the reason,
+// and the notes; shape 6 with Height2 above Height1 never reads its slope.
+TEST(CompanionCheck, NoVesselGivesTheReasonAndTheNotes) {
+    const auto r = Companion({"--format=json", "--check", "6", "2", "1", "3", "0"});
+    EXPECT_EQ(r.exitCode, 0);
+    const Value v = jsontest::Parse(r.out);
+    EXPECT_EQ(v["exact"].kind, Value::Kind::Null);
+    EXPECT_EQ(v["reason"].text,
+              "Height2, the wall at the shallow side, cannot be higher than Height1, the wall "
+              "at the deep side.");
+    EXPECT_EQ(v["verdict"].kind, Value::Kind::Null);
+    EXPECT_EQ(v["maxDifference"].kind, Value::Kind::Null);
+    EXPECT_EQ(v["rows"].items[3]["exactPercent"].kind, Value::Kind::Null);
+    ASSERT_EQ(v["notes"].items.size(), 1u);
+    EXPECT_EQ(v["notes"].items[0].text,
+              "Height2 is greater than Height1: no point lies in the sloped bottom, whose band "
+              "test the formulas never meet, and the table jumps from 0 to 52.5 % at point 1");
+
+    const auto text = Companion({"--check", "6", "2", "1", "3", "0"});
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_NE(text.out.find("\nLP[01]=\t52.5\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\nNo exact table\tHeight2, the wall"), std::string::npos);
+    EXPECT_NE(text.out.find("\nNote\tHeight2 is greater than Height1: "), std::string::npos);
+}
+
+// Text: the table's lines with the exact share and the difference, then the summary.
+TEST(CompanionCheck, TextAddsTwoColumnsAndASummary) {
+    const auto r = Companion({"--check", "9", "10", "2", "0", "0"});
+    EXPECT_EQ(r.exitCode, 0);
+    const std::vector<std::string> lines = Split(r.out, "\n");
+    const auto plain = Split(Companion({"9", "10", "2", "0", "0"}).out, "\n");
+    ASSERT_EQ(lines.size(), 27u) << r.out;  // volume, 21 points, 4 summary lines, ""
+    EXPECT_EQ(lines[0], plain[0]);
+    const geom::CheckReport expected = Expected(9, {"10", "2", "0", "0"});
+    for (int i = 0; i < 21; ++i) {
+        const auto fields = Split(lines[1 + i], "\t");
+        ASSERT_EQ(fields.size(), 4u) << lines[1 + i];
+        EXPECT_EQ(fields[0] + "\t" + fields[1], plain[1 + i]);
+        EXPECT_EQ(Read(fields[2]), expected.comparison->points[i].exact);
+        EXPECT_EQ(Read(fields[3]), expected.comparison->points[i].difference);
+    }
+    // The lying cylinder's formulas end at 99.981125: 0.0189 points short of full.
+    EXPECT_EQ(lines[22].rfind("Largest difference\t0.01887", 0), 0u) << lines[22];
+    EXPECT_EQ(lines[22].substr(lines[22].size() - 8), "\tLP[20]=");
+    EXPECT_EQ(lines[23], "Verdict\tagrees\tthe vessel's true table agrees within 0.1 point");
+    EXPECT_EQ(lines[24],
+              "Note\tthe last point is 99.9811, not 100: a transmitter expects the full vessel "
+              "there");
+    // 21 points of a lying cylinder joined by straight lines miss up to about 0.27 to 0.29.
+    const auto error = Split(lines[25], "\t");
+    ASSERT_EQ(error.size(), 3u);
+    EXPECT_EQ(error[0], "Interpolation error");
+    EXPECT_GT(Read(error[1]), 0.27);
+    EXPECT_LT(Read(error[1]), 0.30);
+}
+
+// TSV and CSV: seven columns in the locale's convention, an empty line, the summary.
+TEST(CompanionCheck, DelimitedInTheLocalesConvention) {
+    const struct {
+        const char* locale;
+        const char* format;
+        const char* field;
+        char decimal;
+        const char* diameter;
+    } cases[] = {{"C", "--format=tsv", "\t", '.', "2"},
+                 {"C", "--format=csv", ",", '.', "2"},
+                 {"de_DE.UTF-8", "--format=csv", ";", ',', "2,0"}};
+    const geom::CheckReport expected = Expected(11, {"10", "2", "0", "0"});
+    for (const auto& c : cases) {
+        if (!HasLocale(c.locale)) {
+            ADD_FAILURE() << "locale " << c.locale << " is missing (the test command makes it)";
+            continue;
+        }
+        SCOPED_TRACE(std::string(c.locale) + " " + c.format);
+        const auto r = Companion({c.format, "--check", "11", "10", c.diameter, "0", "0"}, "",
+                                 clitest::Sink::Capture, c.locale);
+        EXPECT_EQ(r.exitCode, 0);
+        const std::vector<std::string> lines = Split(r.out, "\r\n");
+        ASSERT_EQ(lines.size(), 28u) << r.out;  // header, 21 rows, "", 4 summary rows, ""
+        EXPECT_EQ(Split(lines[0], c.field),
+                  (std::vector<std::string>{"Point", "Level %", "Level", "Volume %", "Volume",
+                                            "Exact %", "Difference"}));
+        for (int i = 0; i < 21; ++i) {
+            const auto fields = Split(lines[1 + i], c.field);
+            ASSERT_EQ(fields.size(), 7u) << lines[1 + i];
+            EXPECT_EQ(Read(fields[5], c.decimal), expected.comparison->points[i].exact);
+            EXPECT_EQ(Read(fields[6], c.decimal), expected.comparison->points[i].difference);
+        }
+        EXPECT_EQ(lines[22], "");
+        EXPECT_EQ(Split(lines[23], c.field)[0], "Largest difference");
+        EXPECT_EQ(Read(Split(lines[23], c.field)[1], c.decimal), expected.comparison->largest);
+        EXPECT_EQ(Split(lines[24], c.field)[1], "agrees");
+        EXPECT_EQ(Split(lines[25], c.field)[0], "Note");
+        EXPECT_EQ(Split(lines[26], c.field)[0], "Interpolation error");
+    }
+}
+
+// A table that cannot be computed answers as without --check; a batch is not checked.
+TEST(CompanionCheck, ErrorsAndUsageAsWithoutTheCheck) {
+    for (const char* format : {"--format=text", "--format=tsv", "--format=csv", "--format=json"}) {
+        for (const std::vector<std::string>& texts :
+             {std::vector<std::string>{"1", "3 m", "1", "1", "0"},
+              std::vector<std::string>{"1", "1", "1", "0", "0"},
+              std::vector<std::string>{"1", "1e39", "1", "1", "0"}}) {
+            std::vector<std::string> args{format};
+            args.insert(args.end(), texts.begin(), texts.end());
+            const auto plain = Companion(args);
+            args.insert(args.begin(), "--check");
+            const auto checked = Companion(args);
+            EXPECT_EQ(checked.exitCode, plain.exitCode) << format << " " << texts[1];
+            EXPECT_NE(checked.exitCode, 0);
+            EXPECT_EQ(checked.out, plain.out);
+            EXPECT_EQ(checked.err, plain.err);
+        }
+    }
+    const auto batch = Companion({"--check", "--batch"}, "1\t1\t1\t1\t0\n");
+    EXPECT_EQ(batch.exitCode, 64);
+    EXPECT_EQ(batch.err.rfind("ostrelix-table: --check answers one table, not a batch\nusage: ", 0),
+              0u)
+        << batch.err;
+    EXPECT_EQ(batch.out, "");
+    // A standard output that takes nothing.
+    const auto full = Companion({"--check", "9", "10", "2", "0", "0"}, "", clitest::Sink::Full);
+    EXPECT_EQ(full.exitCode, 74);
+    EXPECT_NE(full.err.find("cannot write to standard output"), std::string::npos);
+}
+
+// A drum and a standing vessel from options: the published volumes (inches, US gallons of
+// 231 cubic inches) at the levels asked for.
+TEST(CompanionVessel, VolumesAtTheLevels) {
+    const auto r = Companion({"--format=json", "--vessel=drum", "--diameter=108", "--length=156",
+                              "--heads=ellipsoidal", "--depth=42", "--levels=36,84,54,108"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    const Value v = jsontest::Parse(r.out);
+    EXPECT_EQ(v.Keys(), (std::vector<std::string>{"totalVolume", "height", "rows"}));
+    EXPECT_EQ(Double(v["height"]), 108);
+    const double gallons[] = {2380.9565415578145, 7103.445235921378, 4203.695769930696,
+                              8407.391539861392};
+    const double levels[] = {36, 84, 54, 108};
+    const auto& rows = v["rows"].items;
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].Keys(), (std::vector<std::string>{"level", "volume", "volumePercent"}));
+        EXPECT_EQ(Double(rows[i]["level"]), levels[i]);
+        EXPECT_NEAR(Double(rows[i]["volume"]) / 231, gallons[i], gallons[i] * 1e-9);
+        EXPECT_NEAR(Double(rows[i]["volumePercent"]), gallons[i] / gallons[3] * 100, 1e-7);
+    }
+    EXPECT_NEAR(Double(v["totalVolume"]) / 231, gallons[3], gallons[3] * 1e-9);
+
+    // A standing vessel on a conical bottom, in text and in CSV.
+    const std::vector<std::string> standing{"--vessel=standing", "--diameter=132",
+                                            "--height=300",      "--bottom=conical",
+                                            "--depth-bottom=33", "--levels=24,60"};
+    const auto text = Companion(standing);
+    EXPECT_EQ(text.exitCode, 0);
+    const auto lines = Split(text.out, "\n");
+    ASSERT_EQ(lines.size(), 6u) << text.out;
+    EXPECT_EQ(lines[0].rfind("Total volume\t", 0), 0u);
+    EXPECT_EQ(lines[1], "Height\t333");
+    EXPECT_EQ(lines[2], "Level\tVolume\tVolume %");
+    EXPECT_NEAR(Read(Split(lines[3], "\t")[1]) / 231, 250.67461381371024, 1e-9 * 250);
+    EXPECT_NEAR(Read(Split(lines[4], "\t")[1]) / 231, 2251.175535772343, 1e-9 * 2251);
+    std::vector<std::string> csvArgs{"--format=csv"};
+    csvArgs.insert(csvArgs.end(), standing.begin(), standing.end());
+    const auto csv = Companion(csvArgs);
+    const auto rowsCsv = Split(csv.out, "\r\n");
+    ASSERT_EQ(rowsCsv.size(), 7u) << csv.out;
+    EXPECT_EQ(rowsCsv[0], "Level,Volume,Volume %");
+    EXPECT_EQ(Split(rowsCsv[1], ",")[0], "24");
+    EXPECT_EQ(rowsCsv[3], "");
+    EXPECT_EQ(Split(rowsCsv[4], ",")[0], "Total volume");
+    EXPECT_EQ(rowsCsv[5], "Height,333");
+}
+
+TEST(CompanionVessel, RefusesWithAMessage) {
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* err;  // the first line of standard error
+    } cases[] = {
+        {{"--vessel=drum", "--diameter=2", "--length=0"},
+         1,
+         "A lying drum with flat ends needs a straight length greater than 0."},
+        {{"--vessel=standing", "--diameter=-2", "--height=3"},
+         1,
+         "The diameter must be a positive number."},
+        {{"--vessel=drum", "--diameter=2"},
+         64,
+         "ostrelix-table: --length is missing (the "
+         "straight length)"},
+        {{"--vessel=drum", "--diameter=2", "--length=3", "--levels=1,x"},
+         64,
+         "ostrelix-table: --levels: entry 2, 'x', is not a number"},
+        {{"--vessel=drum", "--diameter=2", "--length=3", "--levels=2.5"},
+         64,
+         "ostrelix-table: --levels: 2.5 lies outside the vessel, whose levels run from 0 to 2"},
+        {{"--vessel=drum", "--diameter=2", "--length=3", "9", "1", "1", "1", "1"},
+         64,
+         "ostrelix-table: give either SHAPE and its four texts or the vessel options"},
+        {{"--vessel=drum", "--diameter=2", "--length=3", "--check"},
+         64,
+         "ostrelix-table: --check compares a shape's set points, not the vessel options"},
+        {{"--levels=1", "9", "10", "2", "0", "0"},
+         64,
+         "ostrelix-table: --levels belongs to the vessel options"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Companion(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.err;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+        if (c.exitCode == 64) {
+            EXPECT_NE(r.err.find("\nusage: ostrelix-table"), std::string::npos);
+        }
+        EXPECT_EQ(r.out, "");
+    }
+    const auto full = Companion({"--vessel=drum", "--diameter=2", "--length=3", "--levels=1"}, "",
+                                clitest::Sink::Full);
+    EXPECT_EQ(full.exitCode, 74);
+}
+
+}  // namespace

@@ -1,0 +1,573 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Table > Device table… driven as a technician drives it: the dialog opens on the
+// selected shape with the texts now in the boxes, shows the known interpolation figures,
+// refuses what no transmitter holds, remembers its choices outside INF/, and its copied
+// table, CSV file and PDF report carry the table it shows; a transmitter simulated from
+// the exported CSV misses the exact curve by the figure the dialog shows.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <numbers>
+
+#include "calc/catalogue.h"
+#include "geom/vessel.h"
+#include "print_support.h"
+#include "table_support.h"
+#include "test_support.h"
+#include "test_vessels.h"
+#include "transmitter.h"
+#include "ui/devicechart.h"
+#include "ui/devicedialog.h"
+#include "ui/tchart.h"
+#include "ui/tradiogroup.h"
+#include "ui/vesselpicture.h"
+
+namespace uitest {
+namespace {
+
+namespace fs = std::filesystem;
+using std::numbers::pi;
+
+class DeviceTableTest : public TableMenuTest {
+  protected:
+    void TearDown() override {
+        item.reset();
+        TableMenuTest::TearDown();
+    }
+
+    // Starts the window with the Table menu and the Device table item; decimalSeparator
+    // reads and writes the numbers.
+    ui::TForm1& StartWithItem(const std::string& decimalSeparator = ".") {
+        ui::TForm1& w = StartWithMenu(decimalSeparator);
+        item = std::make_unique<ui::DeviceTableItem>(
+            w, boxes, files, forms, decimalSeparator,
+            [this](ui::DeviceTableDialog& dialog) { drive(dialog); });
+        return w;
+    }
+
+    // Opens the dialog from the menu; `body` drives it, then it is closed as its Close
+    // button closes it.
+    void Open(const std::function<void(ui::DeviceTableDialog&)>& body) {
+        bool ran = false;
+        drive = [&](ui::DeviceTableDialog& dialog) {
+            ran = true;
+            body(dialog);
+            dialog.CloseButton->click();
+        };
+        form->DeviceTable1->trigger();
+        EXPECT_TRUE(ran) << "the dialog did not open";
+    }
+
+    // Types into the four boxes without pressing OK.
+    void Type(const QStringList& texts) {
+        QLineEdit* edits[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4};
+        for (int k = 0; k < texts.size(); ++k) edits[k]->setText(texts[k]);
+    }
+
+    std::unique_ptr<ui::DeviceTableItem> item;
+    std::function<void(ui::DeviceTableDialog&)> drive;
+};
+
+// The first number in a label's text, read with the given decimal separator.
+double FirstNumber(const QLabel* label, QChar decimal = u'.') {
+    const auto match =
+        QRegularExpression(decimal == u',' ? QStringLiteral("(-?[0-9]+(,[0-9]+)?)")
+                                           : QStringLiteral("(-?[0-9]+(\\.[0-9]+)?)"))
+            .match(label->text());
+    EXPECT_TRUE(match.hasMatch()) << label->text().toStdString();
+    return QString(match.captured(1)).replace(decimal, u'.').toDouble();
+}
+
+// The share on the table's basis from the engine's own volumes.
+std::function<double(double)> Share(const geom::Vessel& vessel, const geom::DeviceTable& table) {
+    const double low = table.basis == geom::VolumeBasis::Span ? vessel.VolumeAt(table.spanLow) : 0;
+    const double high = table.basis == geom::VolumeBasis::Span ? vessel.VolumeAt(table.spanHigh)
+                                                               : vessel.TotalVolume();
+    return
+        [&vessel, low, high](double h) { return (vessel.VolumeAt(h) - low) / (high - low) * 100; };
+}
+
+void Choose(QComboBox* box, int index) { box->setCurrentIndex(index); }
+
+// A lying drum typed into the dialog: diameter, straight length, heads.
+void TypeDrum(ui::DeviceTableDialog& d, const QString& diameter, const QString& length) {
+    Choose(d.Source, 1);
+    d.Diameter->setText(diameter);
+    d.Straight->setText(length);
+    Choose(d.FirstHead, 0);
+    Choose(d.SecondHead, 0);
+}
+
+// ---------------------------------------------------------------- opening
+
+// Shape 9, a lying cylinder, with length 3 and diameter 2 typed but not computed: the
+// dialog reads the texts as they stand, and nothing of the window changes.
+TEST_F(DeviceTableTest, OpensOnTheSelectedShapeWithTheTextsInTheBoxes) {
+    ui::TForm1& w = StartWithItem();
+    ClickShape(9);
+    Type({"3", "2", "", ""});
+    const calc::Tank record = calc::Tanks[8];
+    const ui::ChartContent chart = w.Chart1->Content();
+    const auto inf = storetest::Snapshot(fs::current_path() / "INF");
+    ASSERT_TRUE(w.DeviceTable1->isEnabled());
+    EXPECT_EQ(w.DeviceTable1->text(), "&Device table…");
+
+    Open([&](ui::DeviceTableDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Device table");
+        EXPECT_EQ(d.Source->currentIndex(), 0);
+        EXPECT_EQ(d.Source->currentText(),
+                  w.RadioGroup1->Items().at(8) + QStringLiteral(", dimensions from the boxes"));
+        EXPECT_TRUE(d.Diameter->isHidden());
+        ASSERT_TRUE(d.Table() && d.Vessel());
+        EXPECT_NEAR(d.Vessel()->TotalVolume(), 3 * pi, 1e-12);
+        EXPECT_EQ(d.Rows->rowCount(), 21);
+        EXPECT_EQ(d.Rows->columnCount(), 5);
+        EXPECT_EQ(d.Rows->horizontalHeaderItem(3)->text(), "Volume %");
+        EXPECT_EQ(d.Rows->item(20, 3)->text(), "100.000");
+        EXPECT_EQ(d.WorstError->text().left(36), "Worst interpolation error: 0.272 poi");
+        EXPECT_EQ(d.Equal21Error->text(), "21 equal points: 0.272 points");
+        EXPECT_EQ(d.Chart->Content().points.size(), 21u);
+        EXPECT_TRUE(d.Status->text().isEmpty());
+        EXPECT_TRUE(d.CopyButton->isEnabled());
+    });
+    // Read, not stored: the record, the chart and INF/ are as they were.
+    EXPECT_EQ(calc::Tanks[8].Input1, record.Input1);
+    EXPECT_EQ(calc::Tanks[8].Input2, record.Input2);
+    EXPECT_EQ(w.Edit1->text(), "3");
+    EXPECT_EQ(w.Chart1->Content().foot, chart.foot);
+    EXPECT_EQ(w.Chart1->Content().title, chart.title);
+    EXPECT_EQ(storetest::Snapshot(fs::current_path() / "INF"), inf);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The published worst errors of equal spacing, as the dialog shows them (three
+// decimals), for a lying cylinder (shape 9) and a sphere (shape 8).
+TEST_F(DeviceTableTest, ShowsTheKnownInterpolationFigures) {
+    StartWithItem();
+    struct Case {
+        int shape;
+        QStringList texts;
+        int points;
+        const char* worst;
+    };
+    const Case cases[] = {
+        {9, {"3", "2", "0", "0"}, 21, "0.272"},
+        {9, {"3", "2", "0", "0"}, 32, "0.143"},
+        {9, {"3", "2", "0", "0"}, 11, "0.744"},
+        {8, {"2", "0", "0", "0"}, 21, "0.178"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shape " + std::to_string(c.shape) + ", " + std::to_string(c.points));
+        ClickShape(c.shape);
+        Type(c.texts);
+        Open([&](ui::DeviceTableDialog& d) {
+            Choose(d.Source, 0);
+            Choose(d.Spacing, 0);
+            d.Points->setValue(c.points);
+            ASSERT_TRUE(d.Table());
+            EXPECT_EQ(d.Table()->rows.size(), static_cast<std::size_t>(c.points));
+            EXPECT_TRUE(d.WorstError->text().contains(QStringLiteral(": ") + c.worst + " points"))
+                << d.WorstError->text().toStdString();
+        });
+    }
+}
+
+// ---------------------------------------------------------------- refusals
+
+// What a transmitter cannot hold is told in the dialog, in the interface's language;
+// the buttons then have no table to act on.
+TEST_F(DeviceTableTest, RefusesWhatATransmitterCannotHold) {
+    StartWithItem();
+    ClickShape(9);
+    Type({"3", "2", "0", "0"});
+    QString many;
+    for (int i = 1; i <= 31; ++i) many += QString::number(i * 0.06) + u' ';
+    struct Case {
+        QString levels;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"", "The list of levels is empty: type at least one level.",
+         "液位清單是空的:請至少輸入一個液位。"},
+        {"0.5; 1.5; 1.2",
+         "The levels must rise from one to the next: level 3 (1.2) is not above level 2 (1.5).",
+         "液位必須逐點上升:第 3 個液位 (1.2) 未高於第 2 個液位 (1.5)。"},
+        {many, "A transmitter table holds 2 to 32 points, not 33.",
+         "傳送器表格可容納 2 至 32 點,而非 33 點。"},
+        {"0.5 2.5", "Level 2 (2.5) lies outside the span, which runs from 0 to 2.",
+         "第 2 個液位 (2.5) 超出量程,量程為 0 至 2。"},
+        {"0.5 x", "Levels 2: 'x' is not a valid floating point value.", nullptr},
+    };
+    for (bool chinese : {false, true}) {
+        if (chinese) form->Sel_Lg1->trigger();
+        for (const Case& c : cases) {
+            if (chinese && c.chinese == nullptr) continue;
+            SCOPED_TRACE(c.english);
+            Open([&](ui::DeviceTableDialog& d) {
+                Choose(d.Source, 0);
+                Choose(d.Spacing, 2);
+                d.Levels->setText(c.levels);
+                EXPECT_FALSE(d.Table());
+                EXPECT_EQ(d.Status->text(), QString::fromUtf8(chinese ? c.chinese : c.english));
+                EXPECT_EQ(d.Rows->rowCount(), 0);
+                EXPECT_FALSE(d.CopyButton->isEnabled());
+                EXPECT_FALSE(d.ExportCsvButton->isEnabled());
+                EXPECT_FALSE(d.ExportReportButton->isEnabled());
+                // Two levels inside the span make a table again.
+                d.Levels->setText(QStringLiteral("0.5 1.5"));
+                ASSERT_TRUE(d.Table());
+                EXPECT_EQ(d.Table()->rows.size(), 4u);
+                EXPECT_TRUE(d.Status->text().isEmpty());
+            });
+        }
+    }
+    // The number of points cannot be set beyond what a transmitter holds.
+    Open([](ui::DeviceTableDialog& d) {
+        EXPECT_EQ(d.Points->minimum(), 2);
+        EXPECT_EQ(d.Points->maximum(), 32);
+        Choose(d.Spacing, 0);
+        d.Points->setValue(2);
+        ASSERT_TRUE(d.Table());
+        ASSERT_EQ(d.Table()->rows.size(), 2u);
+        EXPECT_EQ(d.Table()->rows[0].volumePercent, 0);
+        EXPECT_EQ(d.Table()->rows[1].volumePercent, 100);
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A vessel the dimensions do not describe, and a dimension that is no number.
+TEST_F(DeviceTableTest, TellsWhyThereIsNoVessel) {
+    StartWithItem();
+    ClickShape(6);
+    Type({"2", "1", "3", "0"});  // the shallow wall above the deep one
+    Open([](ui::DeviceTableDialog& d) {
+        Choose(d.Source, 0);
+        EXPECT_FALSE(d.Table());
+        EXPECT_TRUE(d.Status->text().startsWith("Height2, the wall at the shallow side"))
+            << d.Status->text().toStdString();
+        TypeDrum(d, QStringLiteral("2"), QStringLiteral("abc"));
+        EXPECT_EQ(d.Status->text(), "Straight length: 'abc' is not a valid floating point value.");
+        d.Straight->setText(QStringLiteral("3"));
+        EXPECT_TRUE(d.Table());
+    });
+}
+
+// ---------------------------------------------------------------- vessels and spans
+
+// A standing vessel on a flanged and dished (ASME) bottom of diameter 108: the head's
+// depth 18.288462280484797 is a point of every table, whatever its spacing.
+TEST_F(DeviceTableTest, TheLevelsWhereTheShapeChangesArePoints) {
+    StartWithItem();
+    Open([](ui::DeviceTableDialog& d) {
+        Choose(d.Source, 2);
+        EXPECT_EQ(d.StraightLabel->text(), "Straight height");
+        EXPECT_EQ(d.FirstHeadLabel->text(), "Bottom");
+        d.Diameter->setText(QStringLiteral("108"));
+        d.Straight->setText(QStringLiteral("100"));
+        Choose(d.FirstHead, static_cast<int>(geom::HeadKind::AsmeFlangedDished));
+        Choose(d.SecondHead, static_cast<int>(geom::HeadKind::Flat));
+        EXPECT_FALSE(d.FirstDepth->isEnabled());
+        for (int spacing : {0, 1}) {
+            for (int points : {3, 5, 21, 32}) {
+                Choose(d.Spacing, spacing);
+                d.Points->setValue(points);
+                ASSERT_TRUE(d.Table()) << d.Status->text().toStdString();
+                ASSERT_EQ(d.Table()->rows.size(), static_cast<std::size_t>(points));
+                int found = 0;
+                for (const auto& row : d.Table()->rows) {
+                    if (std::abs(row.level - 18.288462280484797) < 1e-9) ++found;
+                }
+                EXPECT_EQ(found, 1) << spacing << ", " << points;
+                ASSERT_EQ(d.Chart->Content().shapeChanges.size(), 1u);
+            }
+        }
+        // The picture is drawn from the typed dimensions with the span's ends.
+        ASSERT_TRUE(d.Picture->Drawing());
+        EXPECT_TRUE(d.Picture->Drawing()->standing);
+        EXPECT_EQ(d.Picture->Drawing()->diameter, 108);
+    });
+}
+
+// A lying drum of diameter 2 with a span from 0.1 to 1.9: every row is the engine's
+// volume at its level; the level at a volume % and the volume at a level answer from
+// the same curve.
+TEST_F(DeviceTableTest, SpanRowsAndLookUps) {
+    StartWithItem();
+    Open([](ui::DeviceTableDialog& d) {
+        TypeDrum(d, QStringLiteral("2"), QStringLiteral("3"));
+        Choose(d.Spacing, 1);
+        d.Points->setValue(21);
+        d.SpanLow->setText(QStringLiteral("0.1"));
+        d.SpanHigh->setText(QStringLiteral("1.9"));
+        ASSERT_TRUE(d.Table() && d.Vessel());
+        const geom::DeviceTable& table = *d.Table();
+        EXPECT_EQ(table.rows.front().level, 0.1);
+        EXPECT_EQ(table.rows.back().level, 1.9);
+        const auto share = Share(*d.Vessel(), table);
+        for (const auto& row : table.rows) {
+            EXPECT_EQ(row.volume, d.Vessel()->VolumeAt(row.level));
+            EXPECT_NEAR(row.volume, 3 * testvessels::Segment(1, row.level), 1e-12);
+            EXPECT_NEAR(row.volumePercent, share(row.level), 1e-12);
+        }
+        // Half full at half height, by symmetry; the 80 % level of the whole drum.
+        d.PercentIn->setText(QStringLiteral("50"));
+        EXPECT_NEAR(FirstNumber(d.LevelOut), 1, 1e-6);
+        Choose(d.Basis, 1);
+        d.PercentIn->setText(QStringLiteral("80"));
+        const double level80 = FirstNumber(d.LevelOut);
+        EXPECT_NEAR(testvessels::Segment(1, level80) / pi * 100, 80, 1e-4);
+        d.LevelIn->setText(QStringLiteral("1"));
+        EXPECT_EQ(d.VolumeOut->text(), "= 50.000 % = 4.712389");
+    });
+}
+
+// ---------------------------------------------------------------- taking the table out
+
+// The exported CSV, read back by a transmitter simulated here, joined by straight lines:
+// its worst miss against the exact curve is the figure the dialog shows.
+TEST_F(DeviceTableTest, ATransmitterReadingTheCsvMissesByTheFigureShown) {
+    for (const std::string decimal : {".", ","}) {
+        SCOPED_TRACE("decimal separator " + decimal);
+        StartWithItem(decimal);
+        const QChar dec = QChar::fromLatin1(decimal[0]);
+        const char field = decimal == "," ? ';' : ',';
+        struct Case {
+            std::function<void(ui::DeviceTableDialog&)> choose;
+            const char* levelColumn;
+        };
+        const Case cases[] = {
+            {[](ui::DeviceTableDialog& d) {
+                 Choose(d.Source, 0);
+                 Choose(d.Spacing, 0);
+                 d.Points->setValue(21);
+                 Choose(d.Unit, 0);
+             },
+             "Level"},
+            {[dec](ui::DeviceTableDialog& d) {
+                 TypeDrum(d, QStringLiteral("2000"), QStringLiteral("3000"));
+                 Choose(d.FirstHead, static_cast<int>(geom::HeadKind::SemiEllipsoidal21));
+                 Choose(d.SecondHead, static_cast<int>(geom::HeadKind::Hemispherical));
+                 Choose(d.Spacing, 1);
+                 d.Points->setValue(12);
+                 Choose(d.Unit, 1);  // mm
+                 d.SpanLow->setText(QStringLiteral("100"));
+                 d.SpanHigh->setText(QString(QStringLiteral("1850.5")).replace(u'.', dec));
+             },
+             "Level (mm)"},
+            {[](ui::DeviceTableDialog& d) {
+                 Choose(d.Source, 2);
+                 d.Diameter->setText(QStringLiteral("132"));
+                 d.Straight->setText(QStringLiteral("80"));
+                 Choose(d.FirstHead, static_cast<int>(geom::HeadKind::Torispherical));
+                 d.DishF->setText(QStringLiteral("1"));
+                 d.KnuckleK->setText(QStringLiteral("0"));
+                 Choose(d.SecondHead, static_cast<int>(geom::HeadKind::Conical));
+                 d.SecondDepth->setText(QStringLiteral("20"));
+                 d.SpanLow->clear();
+                 d.SpanHigh->clear();
+                 Choose(d.Spacing, 2);
+                 d.Levels->setText(QStringLiteral("10; 50; 90; 120"));
+                 Choose(d.Basis, 1);
+                 Choose(d.Unit, 4);  // in
+             },
+             "Level (in)"},
+        };
+        ClickShape(9);
+        Type({"3", "2", "0", "0"});
+        int n = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE("case " + std::to_string(++n));
+            const QString path = QDir::current().absoluteFilePath(QStringLiteral("table.csv"));
+            files.answer = path;
+            Open([&](ui::DeviceTableDialog& d) {
+                c.choose(d);
+                if (n == 3) {
+                    // A knuckle of no radius is no head: the status says so.
+                    EXPECT_FALSE(d.Table());
+                    EXPECT_FALSE(d.Status->text().isEmpty());
+                    d.KnuckleK->setText(QString(QStringLiteral("0.06")).replace(u'.', dec));
+                }
+                ASSERT_TRUE(d.Table() && d.Vessel()) << d.Status->text().toStdString();
+                d.ExportCsvButton->click();
+                ASSERT_TRUE(QFile::exists(path));
+                const auto points =
+                    testsupport::ReadTransmitterCsv(storetest::ReadBytes(path.toStdString()), field,
+                                                    decimal[0], c.levelColumn, "Volume %");
+                ASSERT_EQ(points.size(), d.Table()->rows.size());
+                const double simulated =
+                    testsupport::TransmitterWorstMiss(points, Share(*d.Vessel(), *d.Table()));
+                EXPECT_NEAR(simulated, d.Table()->worst.points, 1e-7);
+                EXPECT_NEAR(simulated, FirstNumber(d.WorstError, dec), 0.0005);
+            });
+            QFile::remove(path);
+        }
+        EXPECT_TRUE(boxes.shown.empty()) << LastBoxText(boxes.shown);
+        item.reset();
+        menu.reset();
+        form.reset();
+    }
+}
+
+// Copy puts the header and every row on the clipboard, tab-separated with the locale's
+// decimal separator and every digit; an export that cannot be written leaves no file
+// and shows the error box.
+TEST_F(DeviceTableTest, CopyAndAFailedExport) {
+    StartWithItem(",");
+    ClickShape(8);
+    Type({"2", "", "", ""});
+    files.answer = QDir::current().absoluteFilePath(QStringLiteral("missing/t.csv"));
+    Open([&](ui::DeviceTableDialog& d) {
+        Choose(d.Source, 0);
+        Choose(d.Spacing, 1);
+        d.Points->setValue(9);
+        Choose(d.Unit, 3);  // m
+        QGuiApplication::clipboard()->clear();
+        d.CopyButton->click();
+        const QStringList lines = CrLfLines(QGuiApplication::clipboard()->text());
+        ASSERT_EQ(lines.size(), 10);
+        EXPECT_EQ(lines[0], "Point\tLevel %\tLevel (m)\tVolume %\tVolume (m³)\tVolume (L)");
+        for (int i = 1; i < lines.size(); ++i) {
+            const QStringList cells = lines[i].split(u'\t');
+            ASSERT_EQ(cells.size(), 6);
+            const auto& row = d.Table()->rows[i - 1];
+            EXPECT_EQ(QString(cells[3]).replace(u',', u'.').toDouble(), row.volumePercent);
+            EXPECT_EQ(QString(cells[2]).replace(u',', u'.').toDouble(), row.level);
+            EXPECT_FALSE(cells[4].contains(u'.'));
+        }
+        d.ExportCsvButton->click();
+    });
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Cannot create file")) << LastBoxText(boxes.shown);
+    EXPECT_FALSE(QFile::exists(files.answer));
+}
+
+// The choices come back at the next opening, from the user's configuration, not INF/.
+TEST_F(DeviceTableTest, RemembersItsChoicesOutsideInf) {
+    StartWithItem();
+    const auto inf = storetest::Snapshot(fs::current_path() / "INF");
+    Open([](ui::DeviceTableDialog& d) {
+        TypeDrum(d, QStringLiteral("2.5"), QStringLiteral("6"));
+        Choose(d.FirstHead, static_cast<int>(geom::HeadKind::Ellipsoidal));
+        d.FirstDepth->setText(QStringLiteral("0.4"));
+        Choose(d.SecondHead, static_cast<int>(geom::HeadKind::Din28011));
+        Choose(d.Spacing, 1);
+        d.Points->setValue(17);
+        d.SpanLow->setText(QStringLiteral("0.2"));
+        Choose(d.Basis, 1);
+        Choose(d.Unit, 2);
+        // The standing vessel keeps its own dimensions.
+        Choose(d.Source, 2);
+        d.Diameter->setText(QStringLiteral("3"));
+        d.Straight->setText(QStringLiteral("4"));
+        Choose(d.Source, 1);
+        EXPECT_EQ(d.Diameter->text(), "2.5");
+        EXPECT_EQ(d.FirstDepth->text(), "0.4");
+    });
+    EXPECT_EQ(storetest::Snapshot(fs::current_path() / "INF"), inf);
+    EXPECT_TRUE(QFileInfo::exists(ConfigDir() + QStringLiteral("/Kestrom/Ostrelix.ini")));
+    Open([](ui::DeviceTableDialog& d) {
+        EXPECT_EQ(d.Source->currentIndex(), 1);
+        EXPECT_EQ(d.Diameter->text(), "2.5");
+        EXPECT_EQ(d.Straight->text(), "6");
+        EXPECT_EQ(d.FirstHead->currentIndex(), static_cast<int>(geom::HeadKind::Ellipsoidal));
+        EXPECT_EQ(d.FirstDepth->text(), "0.4");
+        EXPECT_EQ(d.SecondHead->currentIndex(), static_cast<int>(geom::HeadKind::Din28011));
+        EXPECT_EQ(d.Spacing->currentIndex(), 1);
+        EXPECT_EQ(d.Points->value(), 17);
+        EXPECT_EQ(d.SpanLow->text(), "0.2");
+        EXPECT_EQ(d.Basis->currentIndex(), 1);
+        EXPECT_EQ(d.Unit->currentIndex(), 2);
+        ASSERT_TRUE(d.Table());
+        EXPECT_EQ(d.Table()->rows.size(), 17u);
+        Choose(d.Source, 2);
+        EXPECT_EQ(d.Diameter->text(), "3");
+        EXPECT_EQ(d.Straight->text(), "4");
+    });
+}
+
+// In the Chinese interface the item, the dialog and its columns are in Chinese.
+TEST_F(DeviceTableTest, SpeaksTheInterfacesLanguage) {
+    WriteSettings("1", "9");
+    ui::TForm1& w = StartWithItem();
+    EXPECT_EQ(w.DeviceTable1->text(), "傳送器表格… &D");
+    Type({"3", "2", "0", "0"});
+    Open([](ui::DeviceTableDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "傳送器表格");
+        Choose(d.Source, 0);
+        ASSERT_TRUE(d.Table());
+        EXPECT_EQ(d.Rows->horizontalHeaderItem(0)->text(), "點");
+        EXPECT_EQ(d.Rows->horizontalHeaderItem(3)->text(), "容積 %");
+        EXPECT_TRUE(d.WorstError->text().startsWith("最大內插誤差:0.272"))
+            << d.WorstError->text().toStdString();
+        EXPECT_EQ(d.Source->itemText(1), "臥式圓筒槽");
+    });
+    w.Sel_Lg1->trigger();
+    EXPECT_EQ(w.DeviceTable1->text(), "&Device table…");
+}
+
+// The PDF report: the header, the vessel, the span and the interpolation error beside
+// it, every row and the chart, on one page.
+TEST_F(DeviceTableTest, TheReportCarriesTheVesselTheSpanAndTheError) {
+    if (!MissingPdfTools().isEmpty())
+        GTEST_SKIP() << "poppler-utils missing: " << MissingPdfTools().join(u' ').toStdString();
+    StartWithItem();
+    forms.answers = SampleHeader();
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("device.pdf"));
+    files.answer = pdf;
+    ClickShape(9);
+    Type({"3", "2", "0", "0"});
+    std::vector<QStringList> rows;
+    QString worst;
+    QString equal21;
+    Open([&](ui::DeviceTableDialog& d) {
+        Choose(d.Source, 0);
+        Choose(d.Spacing, 1);
+        d.Points->setValue(32);
+        Choose(d.Unit, 3);  // m
+        d.SpanLow->setText(QStringLiteral("0.1"));
+        d.SpanHigh->setText(QStringLiteral("1.9"));
+        ASSERT_TRUE(d.Table());
+        for (int r = 0; r < d.Rows->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < d.Rows->columnCount(); ++c) cells << d.Rows->item(r, c)->text();
+            rows.push_back(cells);
+        }
+        worst = d.WorstError->text();
+        equal21 = d.Equal21Error->text();
+        d.ExportReportButton->click();
+    });
+    ASSERT_TRUE(boxes.shown.empty()) << LastBoxText(boxes.shown);
+    ASSERT_EQ(forms.offered.size(), 1u);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    const QString text = PdfText(pdf);
+    for (const QString& expected :
+         {QStringLiteral("LT-4711"), QStringLiteral("Brine tank T-12"), worst, equal21,
+          QStringLiteral("Span"), QStringLiteral("0.1 m to 1.9 m"), QStringLiteral("of the span"),
+          QStringLiteral("Volume (m³)"), QStringLiteral("Exact curve")}) {
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
+    }
+    ASSERT_EQ(rows.size(), 32u);
+    for (const QStringList& row : rows) {
+        EXPECT_TRUE(text.contains(row.join(u' '))) << row.join(u' ').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace uitest

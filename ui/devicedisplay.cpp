@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/devicedisplay.h"
+
+#include "ui/report.h"
+#include "ui/texts.h"
+
+namespace ui {
+
+namespace {
+
+QString WithSeparator(QString text, std::string_view decimalSeparator) {
+    return text.replace(u'.', QString::fromUtf8(decimalSeparator.data(),
+                                                static_cast<qsizetype>(decimalSeparator.size())));
+}
+
+// A number inside a sentence: as the table's own English sentences write it.
+QString Plain(double value) { return QString::number(value, 'g', 6); }
+
+}  // namespace
+
+tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese) {
+    const tableout::Header words = ColumnHeader(chinese);
+    return {words[0], words[1], words[2], words[3], words[4]};
+}
+
+QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese) {
+    QStringList header;
+    for (const std::string& name : tableout::DeviceHeader(table, DeviceColumnWordsFor(chinese)))
+        header << QString::fromStdString(name);
+    return header;
+}
+
+QString SignificantText(double value, int digits, std::string_view decimalSeparator) {
+    return WithSeparator(QString::number(value, 'g', digits), decimalSeparator);
+}
+
+QString FixedText(double value, int decimals, std::string_view decimalSeparator) {
+    // No "-0.000" for a value that rounds to zero.
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(u'-') && text.count(u'0') == text.size() - 2) text.remove(0, 1);
+    return WithSeparator(text, decimalSeparator);
+}
+
+QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,
+                           std::string_view decimalSeparator) {
+    QStringList texts;
+    for (tableout::DeviceColumn column : tableout::DeviceColumns(table)) {
+        switch (column) {
+            case tableout::DeviceColumn::Point:
+                texts << QString::number(row.point);
+                break;
+            case tableout::DeviceColumn::LevelPercent:
+                texts << FixedText(row.levelPercent, 3, decimalSeparator);
+                break;
+            case tableout::DeviceColumn::Level:
+                texts << SignificantText(row.level, 7, decimalSeparator);
+                break;
+            case tableout::DeviceColumn::VolumePercent:
+                texts << FixedText(row.volumePercent, 3, decimalSeparator);
+                break;
+            case tableout::DeviceColumn::Volume:
+                texts << SignificantText(row.volume, 7, decimalSeparator);
+                break;
+            case tableout::DeviceColumn::Litres:
+            case tableout::DeviceColumn::UsGallons:
+                texts << (row.converted ? SignificantText(*row.converted, 7, decimalSeparator)
+                                        : QString());
+                break;
+            case tableout::DeviceColumn::CubicMetres:
+                texts << (row.cubicMetres ? SignificantText(*row.cubicMetres, 7, decimalSeparator)
+                                          : QString());
+                break;
+        }
+    }
+    return texts;
+}
+
+QString ErrorText(double points, std::string_view decimalSeparator) {
+    return FixedText(points, 3, decimalSeparator);
+}
+
+QString RefusalText(const geom::TableRefusal& r, bool chinese) {
+    if (!chinese) return QString::fromStdString(r.message);
+    const DeviceTexts& t = Texts(true).device;
+    auto q = [](const char* text) { return QString::fromUtf8(text); };
+    switch (r.problem) {
+        case geom::TableProblem::PointCount:
+            return q(t.refusePointCount).arg(r.count);
+        case geom::TableProblem::TooFewPoints:
+            return q(t.refuseTooFew).arg(r.count).arg(r.needed - 2).arg(r.needed);
+        case geom::TableProblem::EmptyList:
+            return q(t.refuseEmptyList);
+        case geom::TableProblem::ListNotRising:
+            return q(t.refuseListNotRising)
+                .arg(r.index)
+                .arg(Plain(r.value))
+                .arg(r.index - 1)
+                .arg(Plain(r.other));
+        case geom::TableProblem::ListOutside:
+            return q(t.refuseListOutside)
+                .arg(r.index)
+                .arg(Plain(r.value), Plain(r.low), Plain(r.high));
+        case geom::TableProblem::SpanOrder:
+            return q(t.refuseSpanOrder).arg(Plain(r.low), Plain(r.high));
+        case geom::TableProblem::SpanOutside:
+            return q(t.refuseSpanOutside).arg(Plain(r.low), Plain(r.high), Plain(r.other));
+        case geom::TableProblem::NoVolume:
+            return q(t.refuseNoVolume);
+    }
+    return QString::fromStdString(r.message);
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A transmitter table as the dialog and the report show it to a person: the column names
+// in the interface's language, the numbers rounded for reading (the copied and exported
+// table keeps every digit), the worst-error figures, and why no table can be made.
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+#include "geom/devicetable.h"
+#include "tableout/devicetable.h"
+
+namespace ui {
+
+// The column words of the interface's language.
+tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese);
+// The column names with their units.
+QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese);
+
+// A number for reading: `digits` significant digits, or with `decimals` fixed decimals,
+// with the decimal separator.
+QString SignificantText(double value, int digits, std::string_view decimalSeparator);
+QString FixedText(double value, int decimals, std::string_view decimalSeparator);
+
+// One row's texts in the order of tableout::DeviceColumns: percentages with three
+// decimals, lengths and volumes with seven significant digits.
+QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,
+                           std::string_view decimalSeparator);
+
+// A worst error in percentage points, three decimals ("0.272").
+QString ErrorText(double points, std::string_view decimalSeparator);
+
+// Why no table can be made, in the interface's language.
+QString RefusalText(const geom::TableRefusal& refusal, bool chinese);
+
+}  // namespace ui

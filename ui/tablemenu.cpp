@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/tablemenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "base/error.h"
+#include "calc/catalogue.h"
+#include "store/statefiles.h"
+#include "tableout/tableout.h"
+#include "ui/checkdialog.h"
+#include "ui/errorbox.h"
+#include "ui/filedialogs.h"
+#include "ui/messageboxes.h"
+#include "ui/report.h"
+#include "ui/reportform.h"
+#include "ui/texts.h"
+#include "ui/tradiogroup.h"
+#include "ui/unit1.h"
+
+namespace ui {
+
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+ostrelix::Error CannotCreate(const QString& path) {
+    return ostrelix::Error(ostrelix::ErrorKind::CannotCreate,
+                           "Cannot create file " + QDir::toNativeSeparators(path).toStdString());
+}
+
+tableout::Header ColumnNames() { return ColumnHeader(store::ChineseMode); }
+
+// The shape's picture, read as the window reads it.
+QImage LoadPicture(int shape) {
+    const std::string path = calc::PicturePath(shape);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ostrelix::Error(ostrelix::ErrorKind::CannotOpen, "Cannot open file " + path);
+    QImageReader reader(&file, "bmp");
+    QImage image = reader.read();
+    if (image.isNull())
+        throw ostrelix::Error(ostrelix::ErrorKind::Bitmap, "Bitmap image is not valid");
+    return image;
+}
+
+// A file name offered in the user's documents folder: the tag number where one was
+// given, characters that no file name may hold replaced.
+QString SuggestedFile(const QString& stem, const char* fallback, const char* suffix) {
+    QString name = stem.trimmed();
+    for (QChar& c : name) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20) c = u'_';
+    }
+    if (name.isEmpty() || name.startsWith(u'.')) name = Q(fallback);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(name + u'.' + Q(suffix));
+}
+
+}  // namespace
+
+void WriteFileAtomically(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw CannotCreate(path);
+    const auto size = static_cast<qint64>(bytes.size());
+    // An unfinished file is discarded when `file` goes: nothing is left behind.
+    if (file.write(bytes.data(), size) != size)
+        throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
+    if (!file.commit()) {
+        if (file.error() == QFileDevice::WriteError)
+            throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
+        throw CannotCreate(path);
+    }
+}
+
+TableMenu::TableMenu(TForm1& form, MessageBoxes& boxes, FileDialogs& files, ReportForms& forms,
+                     ReportPrinter& printer, std::string decimalSeparator)
+    : form_(form),
+      boxes_(boxes),
+      files_(files),
+      forms_(forms),
+      printer_(printer),
+      decimalSeparator_(std::move(decimalSeparator)) {
+    auto connectItem = [this](QAction* item, void (TableMenu::*handler)()) {
+        connect(item, &QAction::triggered, this,
+                [this, handler] { RunGuarded(boxes_, [this, handler] { (this->*handler)(); }); });
+    };
+    connectItem(form_.CopyTable1, &TableMenu::CopyTable1Click);
+    connectItem(form_.ExportCsv1, &TableMenu::ExportCsv1Click);
+    connectItem(form_.ExportPdf1, &TableMenu::ExportPdf1Click);
+    connectItem(form_.PrintReport1, &TableMenu::PrintReport1Click);
+    connectItem(form_.CheckExact1, &TableMenu::CheckExact1Click);
+}
+
+tableout::Table TableMenu::KeptTable() const {
+    const calc::TableResult& kept = *form_.LastTable();
+    // The shape's name as the selector lists it now, in the interface's language.
+    const QStringList names = form_.RadioGroup1->Items();
+    const std::string name = kept.shape >= 1 && kept.shape <= names.size()
+                                 ? names.at(kept.shape - 1).toStdString()
+                                 : std::string(calc::Shape(kept.shape).descriptiveName);
+    return tableout::FromResult(kept, name);
+}
+
+void TableMenu::CopyTable1Click() {
+    if (!form_.LastTable()) return;
+    const std::string text =
+        tableout::Delimited(KeptTable(), ColumnNames(), "\t", decimalSeparator_);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TableMenu::ExportCsv1Click() {
+    if (!form_.LastTable()) return;
+    const InterfaceTexts& texts = Texts();
+    const QString path = files_.SaveFileName(
+        &form_,
+        {Q(texts.exportCsvCaption),
+         SuggestedFile(LoadReportHeader(QDate::currentDate()).tagNumber, "set-points", "csv"),
+         Q(texts.csvFilter), QStringLiteral("csv")});
+    if (path.isEmpty()) return;
+    WriteFileAtomically(path, tableout::Csv(KeptTable(), ColumnNames(), decimalSeparator_));
+}
+
+void TableMenu::ExportPdf1Click() {
+    if (!form_.LastTable()) return;
+    ReportHeader header = LoadReportHeader(QDate::currentDate());
+    if (!forms_.Ask(&form_, store::ChineseMode, header)) return;
+    SaveReportHeader(header);
+    const InterfaceTexts& texts = Texts();
+    const QString path = files_.SaveFileName(
+        &form_, {Q(texts.exportPdfCaption), SuggestedFile(header.tagNumber, "report", "pdf"),
+                 Q(texts.pdfFilter), QStringLiteral("pdf")});
+    if (path.isEmpty()) return;
+    const tableout::Table table = KeptTable();
+    const Report report = MakeReport(table, header, LoadPicture(table.shape), store::ChineseMode,
+                                     decimalSeparator_, QDate::currentDate());
+    WriteReportPdf(path, report, ReportPageSize(PaperLocale()));
+}
+
+void TableMenu::PrintReport1Click() {
+    if (!form_.LastTable()) return;
+    ReportHeader header = LoadReportHeader(QDate::currentDate());
+    if (!forms_.Ask(&form_, store::ChineseMode, header)) return;
+    SaveReportHeader(header);
+    const tableout::Table table = KeptTable();
+    const Report report = MakeReport(table, header, LoadPicture(table.shape), store::ChineseMode,
+                                     decimalSeparator_, QDate::currentDate());
+    printer_.Print(report, ReportPageSize(PaperLocale()));
+}
+
+void TableMenu::CheckExact1Click() {
+    if (!form_.LastTable()) return;
+    auto* dialog = new CheckDialog(*form_.LastTable(), KeptTable().name, store::ChineseMode, boxes_,
+                                   files_, decimalSeparator_, &form_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+}  // namespace ui

@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The interface texts of both languages: one row per language, indexed by the language
+// flag (0 English, 1 Traditional Chinese). A new menu item or dialog adds its field here
+// and one entry per language.
+#include <array>
+
+#include "store/statefiles.h"
+
+namespace ui {
+
+// Table > Check against exact geometry and its dialog. "%1", "%2", ... stand for numbers
+// and names put in when the text is shown.
+struct CheckTexts {
+    const char* menuItem;
+    const char* caption;  // of the dialog
+    std::array<const char*, 5> columns;
+    const char* largest;  // %1 the difference in points, %2 the point's label
+    // The verdicts and the notes. In English they are the check's own sentences
+    // (geom::VerdictText, geom::NoteText, crosscheck::ReadingNoteText), null here.
+    const char* agrees = nullptr;  // %1 the largest difference
+    const char* minor = nullptr;
+    const char* differs = nullptr;
+    const char* transmitter;  // %1 points, %2 the level
+    const char* notes;
+    const char* noNotes;
+    const char* noVessel;                    // %1 the reason
+    const char* notRising = nullptr;         // %1 point, %2 its value, %3 the value before
+    const char* lastNot100 = nullptr;        // %1 the last point's value
+    const char* bottomNeverMet = nullptr;    // %1 why, %2 the bottom, %3 point 1's value
+    const char* straightNeverMet = nullptr;  // %1 why, %2 the bottom, %3 point 20's value
+    const char* levelsFall = nullptr;
+    const char* height1Negative = nullptr;
+    const char* height2Negative = nullptr;
+    const char* height2AboveHeight1 = nullptr;
+    std::array<const char*, 4> bottoms{};  // sloped bottom, hopper, cone, dish
+    const char* copy;
+    const char* exportCsv;
+    const char* close;
+    const char* exportCsvCaption;
+    const char* csvFilter;
+    const char* setPoints;  // the chart's legend
+    const char* exact;
+    const char* difference;
+    const char* levelAxis;
+};
+
+// Table > Device table…: the transmitter table's dialog, its chart and its report
+// section. "%1", "%2", ... stand for numbers and names put in when the text is shown.
+struct DeviceTexts {
+    const char* caption;
+    // The vessel.
+    const char* vessel;
+    const char* fromBoxes;  // %1: the selected shape's name
+    const char* lyingDrum;
+    const char* standingVessel;
+    const char* diameter;
+    const char* straightLength;
+    const char* straightHeight;
+    const char* leftHead;
+    const char* rightHead;
+    const char* bottomHead;
+    const char* topHead;
+    const char* depth;
+    const char* dishRadius;
+    const char* knuckleRadius;
+    // The head kinds in the order of geom::HeadKind.
+    std::array<const char*, 10> headKinds;
+    // The table's choices.
+    const char* table;
+    const char* points;
+    const char* spacing;
+    const char* spacingEqual;
+    const char* spacingBends;
+    const char* spacingList;
+    const char* levels;
+    const char* levelsHint;
+    const char* spanLow;
+    const char* spanHigh;
+    const char* vesselBottom;
+    const char* vesselTop;
+    const char* volumeBasis;
+    const char* basisSpan;
+    const char* basisVessel;
+    const char* unit;
+    const char* noUnit;
+    // What the dialog reports.
+    const char* totalVolume;
+    const char* worstError;    // %1: points, %2: level
+    const char* equal21Error;  // %1: points
+    const char* levelAtPercent;
+    const char* volumeAtLevel;
+    const char* shapeChanges;
+    const char* notANumber;  // %1: the field's name, %2: the conversion's message
+    const char* copy;
+    const char* exportCsv;
+    const char* exportReport;
+    const char* close;
+    // The chart.
+    const char* chartLevel;
+    const char* chartVolume;
+    const char* chartCurve;
+    const char* chartPoints;
+    const char* chartDifference;
+    // The report section.
+    const char* span;
+    const char* spanRange;  // %1 to %2
+    // Why no table can be made, with the numbers of geom::TableRefusal. In English they
+    // are the table's own sentences (geom::RefusalText), null here.
+    const char* refusePointCount = nullptr;  // %1 count
+    const char* refuseTooFew = nullptr;      // %1 count, %2 shape changes, %3 needed
+    const char* refuseEmptyList = nullptr;
+    // %1 index, %2 value, %3 index before, %4 value before
+    const char* refuseListNotRising = nullptr;
+    const char* refuseListOutside = nullptr;  // %1 index, %2 value, %3 low, %4 high
+    const char* refuseSpanOrder = nullptr;    // %1 low, %2 high
+    const char* refuseSpanOutside = nullptr;  // %1 low, %2 high, %3 height
+    const char* refuseNoVolume = nullptr;
+};
+
+struct InterfaceTexts {
+    // Menus, the selector's caption and the window's caption.
+    const char* file;
+    const char* print;
+    const char* exit;
+    const char* set;
+    const char* language;
+    const char* selectLanguage;  // always names the other language
+    const char* help;
+    const char* about;
+    const char* tankSelect;
+    const char* caption;
+    // The shape names' file in the folder INF.
+    const char* shapeList;
+    // The program's message boxes.
+    const char* exitQuestion;
+    const char* printQuestion;
+    const char* warningCaption;
+    const char* invalidSetting;
+    const char* errorCaption;
+    // Qt's own translations for this language (the buttons of message boxes and the
+    // like): the name of a file in Qt's translations folder, empty for Qt's English.
+    const char* qtTranslations;
+    // The Table menu, its save dialogs, the report form and the report's page.
+    const char* table;
+    const char* copyTable;
+    const char* exportCsv;
+    const char* exportPdf;
+    const char* printReport;
+    const char* deviceTable;  // Table > Device table…
+    const char* exportCsvCaption;
+    const char* exportPdfCaption;
+    const char* csvFilter;
+    const char* pdfFilter;
+    const char* reportTitle;  // the form's caption and the page's title
+    const char* tagNumber;
+    const char* vessel;
+    const char* location;
+    const char* instrument;
+    const char* preparedBy;
+    const char* date;
+    const char* shape;
+    const char* dimensions;
+    const char* volume;
+    const char* produced;  // the page's foot: program (%1), version (%2), date (%3)
+    // The table's column names; the English ones are those of the companion's exports.
+    std::array<const char*, 5> columns;
+    CheckTexts check;
+    DeviceTexts device;
+};
+
+inline constexpr InterfaceTexts kTexts[2] = {
+    {
+        .file = "&File",
+        .print = "&Print",
+        .exit = "E&xit",
+        .set = "&Set",
+        .language = "&Language",
+        .selectLanguage = "繁體中文",
+        .help = "&Help",
+        .about = "&About",
+        .tankSelect = "Tank Select",
+        .caption = "Kestrom Co.,Ltd.",
+        .shapeList = "E_TANK.TXT",
+        .exitQuestion = "Are You Sure To Exit?",
+        .printQuestion = "Are Sure To Pring?",
+        .warningCaption = "Warning Message",
+        .invalidSetting = "Invalid Setting",
+        .errorCaption = "Error Message",
+        .qtTranslations = "",
+        .table = "&Table",
+        .copyTable = "&Copy table",
+        .exportCsv = "&Export table (CSV)…",
+        .exportPdf = "Export &report (PDF)…",
+        .printReport = "&Print report…",
+        .deviceTable = "&Device table…",
+        .exportCsvCaption = "Export table (CSV)",
+        .exportPdfCaption = "Export report (PDF)",
+        .csvFilter = "CSV files (*.csv)",
+        .pdfFilter = "PDF files (*.pdf)",
+        .reportTitle = "Level transmitter commissioning report",
+        .tagNumber = "Tag number",
+        .vessel = "Vessel / service",
+        .location = "Location",
+        .instrument = "Instrument",
+        .preparedBy = "Prepared by",
+        .date = "Date",
+        .shape = "Shape",
+        .dimensions = "Dimensions",
+        .volume = "Volume V",
+        .produced = "%1 version %2, produced %3",
+        .columns = {"Point", "Level %", "Level", "Volume %", "Volume"},
+        .check =
+            {
+                .menuItem = "Check against exact &geometry…",
+                .caption = "Check against exact geometry",
+                .columns = {"Point", "Level", "Set point %", "Exact %", "Difference"},
+                .largest = "Largest difference: %1 points at %2",
+                .transmitter = "A transmitter that joins the 21 points by straight lines strays "
+                               "up to %1 points from the true curve (at level %2).",
+                .notes = "Notes:",
+                .noNotes = "Notes: none.",
+                .noVessel = "No exact table: %1",
+                .copy = "&Copy",
+                .exportCsv = "Export C&SV…",
+                .close = "Close",
+                .exportCsvCaption = "Export comparison (CSV)",
+                .csvFilter = "CSV files (*.csv)",
+                .setPoints = "Set points",
+                .exact = "Exact",
+                .difference = "Difference (points)",
+                .levelAxis = "Level, % of the full level",
+            },
+        .device =
+            {
+                .caption = "Device table",
+                .vessel = "Vessel",
+                .fromBoxes = "%1, dimensions from the boxes",
+                .lyingDrum = "Lying drum",
+                .standingVessel = "Standing vessel",
+                .diameter = "Diameter",
+                .straightLength = "Straight length",
+                .straightHeight = "Straight height",
+                .leftHead = "Left head",
+                .rightHead = "Right head",
+                .bottomHead = "Bottom",
+                .topHead = "Top",
+                .depth = "depth",
+                .dishRadius = "Dish radius f × D",
+                .knuckleRadius = "Knuckle radius k × D",
+                .headKinds = {"Flat", "Hemispherical", "2:1 semi-ellipsoidal", "Ellipsoidal",
+                              "Conical", "Spherical segment", "Torispherical DIN 28011",
+                              "Torispherical DIN 28013", "ASME flanged and dished",
+                              "Torispherical (f, k)"},
+                .table = "Table",
+                .points = "Number of points",
+                .spacing = "Spacing",
+                .spacingEqual = "Equal steps of level",
+                .spacingBends = "Closer where the curve bends",
+                .spacingList = "Levels typed below",
+                .levels = "Levels",
+                .levelsHint = "from the vessel's bottom, separated by ; or spaces",
+                .spanLow = "Span: 0 % level",
+                .spanHigh = "100 % level",
+                .vesselBottom = "the vessel's bottom",
+                .vesselTop = "the vessel's top",
+                .volumeBasis = "Volume %",
+                .basisSpan = "of the span",
+                .basisVessel = "of the whole vessel",
+                .unit = "Length unit",
+                .noUnit = "(not named)",
+                .totalVolume = "Total volume",
+                .worstError = "Worst interpolation error: %1 points at level %2",
+                .equal21Error = "21 equal points: %1 points",
+                .levelAtPercent = "Level at volume %",
+                .volumeAtLevel = "Volume at level",
+                .shapeChanges = "Shape changes at",
+                .notANumber = "%1: %2.",
+                .copy = "&Copy",
+                .exportCsv = "&Export table (CSV)…",
+                .exportReport = "Export &report (PDF)…",
+                .close = "Close",
+                .chartLevel = "Level, % of the span",
+                .chartVolume = "Volume %",
+                .chartCurve = "Exact curve",
+                .chartPoints = "Table points",
+                .chartDifference = "Straight lines − exact, points",
+                .span = "Span",
+                .spanRange = "%1 to %2",
+            },
+    },
+    {
+        .file = "檔案 &F",
+        .print = "列印 &P",
+        .exit = "離開 &X",
+        .set = "設定 &S",
+        .language = "語言 &L",
+        .selectLanguage = "English",
+        .help = "說明 &H",
+        .about = "關於",
+        .tankSelect = "桶槽選擇",
+        .caption = "Kestrom科技股份有限公司",
+        .shapeList = "C_TANK.TXT",
+        .exitQuestion = "確定要離開本系統嗎?",
+        .printQuestion = "確定要列印嗎?",
+        .warningCaption = "警告訊息",
+        .invalidSetting = "請輸入有效數據!!",
+        .errorCaption = "錯誤訊息",
+        .qtTranslations = "qtbase_zh_TW",
+        .table = "表格 &T",
+        .copyTable = "複製表格 &C",
+        .exportCsv = "匯出表格 (CSV)… &E",
+        .exportPdf = "匯出報告 (PDF)… &R",
+        .printReport = "列印報告… &P",
+        .deviceTable = "傳送器表格… &D",
+        .exportCsvCaption = "匯出表格 (CSV)",
+        .exportPdfCaption = "匯出報告 (PDF)",
+        .csvFilter = "CSV 檔案 (*.csv)",
+        .pdfFilter = "PDF 檔案 (*.pdf)",
+        .reportTitle = "液位傳送器調校報告",
+        .tagNumber = "位號",
+        .vessel = "槽體 / 用途",
+        .location = "位置",
+        .instrument = "儀表",
+        .preparedBy = "製表人",
+        .date = "日期",
+        .shape = "桶槽形狀",
+        .dimensions = "尺寸",
+        .volume = "容積 V",
+        .produced = "%1 版本 %2,製表日期 %3",
+        .columns = {"點", "液位 %", "液位", "容積 %", "容積"},
+        .check =
+            {
+                .menuItem = "與精確幾何比對… &G",
+                .caption = "與精確幾何比對",
+                .columns = {"點", "液位", "設定點 %", "精確 %", "差異"},
+                .largest = "最大差異:%1 點,位於 %2",
+                .agrees = "真實容積表與設定點相符,差異在 0.1 點以內。",
+                .minor = "真實容積表與設定點最多相差 %1 點,在 1 點以內。",
+                .differs = "真實容積表與設定點最多相差 %1 點:傳送器請改用精確容積表。",
+                .transmitter = "傳送器以直線連接 21 點時,與真實曲線最多相差 %1 點 (液位 %2)。",
+                .notes = "備註:",
+                .noNotes = "備註:無。",
+                .noVessel = "無精確容積表:%1",
+                .notRising = "表格在第 %1 點沒有上升 (%3 之後為 %2):傳送器會拒收此表。",
+                .lastNot100 = "最後一點為 %1,不是 100:傳送器要求該點為滿槽。",
+                .bottomNeverMet =
+                    "%1:沒有任何點落在%2內,公式的區段判斷永遠不成立,表格在第 1 點由 0 跳到 %3 %。",
+                .straightNeverMet = "%1:每一點都按%2區段計算,沒有任何點在其上方,第 20 點為 %3 %。",
+                .levelsFall = "液位逐點下降 (滿液位高度為負值):傳送器需要逐點上升的液位。",
+                .height1Negative = "Height1 為負值",
+                .height2Negative = "Height2 為負值",
+                .height2AboveHeight1 = "Height2 大於 Height1",
+                .bottoms = {"斜底", "料斗", "錐底", "碟形底"},
+                .copy = "複製 &C",
+                .exportCsv = "匯出 CSV… &S",
+                .close = "關閉",
+                .exportCsvCaption = "匯出比對 (CSV)",
+                .csvFilter = "CSV 檔案 (*.csv)",
+                .setPoints = "設定點",
+                .exact = "精確",
+                .difference = "差異 (點)",
+                .levelAxis = "液位,滿液位的 %",
+            },
+        .device =
+            {
+                .caption = "傳送器表格",
+                .vessel = "槽體",
+                .fromBoxes = "%1,尺寸取自輸入框",
+                .lyingDrum = "臥式圓筒槽",
+                .standingVessel = "立式槽",
+                .diameter = "直徑",
+                .straightLength = "直筒長度",
+                .straightHeight = "直筒高度",
+                .leftHead = "左封頭",
+                .rightHead = "右封頭",
+                .bottomHead = "底封頭",
+                .topHead = "頂封頭",
+                .depth = "深度",
+                .dishRadius = "球面半徑 f × D",
+                .knuckleRadius = "轉角半徑 k × D",
+                .headKinds = {"平板", "半球形", "2:1 半橢圓形", "橢圓形", "錐形", "球冠形",
+                              "碟形 DIN 28011", "碟形 DIN 28013", "ASME 碟形", "碟形 (f, k)"},
+                .table = "表格",
+                .points = "點數",
+                .spacing = "點距",
+                .spacingEqual = "等液位間距",
+                .spacingBends = "曲線彎曲處較密",
+                .spacingList = "自訂液位",
+                .levels = "液位",
+                .levelsHint = "由槽底量起,以 ; 或空格分隔",
+                .spanLow = "量程 0 % 液位",
+                .spanHigh = "100 % 液位",
+                .vesselBottom = "槽底",
+                .vesselTop = "槽頂",
+                .volumeBasis = "容積 %",
+                .basisSpan = "佔量程",
+                .basisVessel = "佔整槽",
+                .unit = "長度單位",
+                .noUnit = "(未指定)",
+                .totalVolume = "總容積",
+                .worstError = "最大內插誤差:%1 個百分點,位於液位 %2",
+                .equal21Error = "21 等距點:%1 個百分點",
+                .levelAtPercent = "容積 % 對應液位",
+                .volumeAtLevel = "液位對應容積",
+                .shapeChanges = "形狀變化液位",
+                .notANumber = "%1:%2。",
+                .copy = "複製 &C",
+                .exportCsv = "匯出表格 (CSV)… &E",
+                .exportReport = "匯出報告 (PDF)… &R",
+                .close = "關閉",
+                .chartLevel = "液位,量程 %",
+                .chartVolume = "容積 %",
+                .chartCurve = "精確曲線",
+                .chartPoints = "表格點",
+                .chartDifference = "直線 − 精確,百分點",
+                .span = "量程",
+                .spanRange = "%1 至 %2",
+                .refusePointCount = "傳送器表格可容納 2 至 32 點,而非 %1 點。",
+                .refuseTooFew = "%1 點不足以容納量程兩端及 %2 個形狀變化液位:至少需要 %3 點。",
+                .refuseEmptyList = "液位清單是空的:請至少輸入一個液位。",
+                .refuseListNotRising =
+                    "液位必須逐點上升:第 %1 個液位 (%2) 未高於第 %3 個液位 (%4)。",
+                .refuseListOutside = "第 %1 個液位 (%2) 超出量程,量程為 %3 至 %4。",
+                .refuseSpanOrder = "量程的 0 % 液位 (%1) 必須低於 100 % 液位 (%2)。",
+                .refuseSpanOutside = "量程 %1 至 %2 必須在槽內,即 0 至 %3。",
+                .refuseNoVolume = "量程內沒有容積:無法製作表格。",
+            },
+    },
+};
+
+// The texts of the language the flag selects.
+inline const InterfaceTexts& Texts(bool chinese) { return kTexts[chinese ? 1 : 0]; }
+// The texts of the interface language in use (ChineseMode).
+inline const InterfaceTexts& Texts() { return Texts(store::ChineseMode); }
+
+}  // namespace ui
