@@ -235,8 +235,8 @@ TEST_F(WindowTest, OutOfMemoryInTheComputationIsNoInvalidSetting) {
     WriteSettings("0", "1");
     TForm1& w = Start();
     bool fail = true;
-    QObject::connect(w.Series1, &QXYSeries::pointAdded, w.Series1, [&fail](int index) {
-        if (fail && index == 5) {
+    QObject::connect(w.Series1, &ui::TFastLineSeries::Changed, w.Series1, [&fail, &w] {
+        if (fail && w.Series1->Count() == 6) {
             fail = false;
             throw std::bad_alloc();
         }
