@@ -12,9 +12,12 @@
 #include "calc/computation.h"
 #include "crosscheck/crosscheck.h"
 #include "run_companion.h"
+#include "split.h"
 #include "json_reader.h"
 
 namespace {
+
+using testsupport::Split;
 
 using clitest::Companion;
 using jsontest::Value;
@@ -37,16 +40,6 @@ double Read(std::string text, char decimal = '.') {
     return d;
 }
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + separator.size();
-    }
-}
 
 geom::CheckReport Expected(int shape, const std::array<std::string_view, 4>& texts) {
     return crosscheck::CheckTable(std::get<calc::TableResult>(calc::Compute(shape, texts, ".")));

@@ -15,6 +15,9 @@
 #include "calc/setpoints.h"
 #include "crosscheck/comparison.h"
 #include "crosscheck/crosscheck.h"
+#include "split.h"
+
+using testsupport::Split;
 
 namespace {
 
@@ -310,18 +313,6 @@ TEST(CrossCheck, TableNotesComeFirst) {
 
 }  // namespace
 
-// The lines of an export, split at CR LF, and the fields of a line.
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + separator.size();
-    }
-    return parts;
-}
 
 double Number(std::string text, const std::string& decimalSeparator) {
     if (decimalSeparator != ".") {

@@ -40,20 +40,9 @@ std::unique_ptr<Vessel> Shape(int shape, std::array<double, 4> boxes) {
 }
 
 DeviceTable Make(const Vessel& vessel, const TableOptions& options) {
-    const auto result = geom::MakeDeviceTable(vessel, options);
-    if (const auto* refusal = std::get_if<TableRefusal>(&result)) {
-        ADD_FAILURE() << "refused: " << refusal->message;
-        return {};
-    }
-    return std::get<DeviceTable>(result);
+    return testvessels::MakeTable(vessel, options);
 }
-
-TableOptions Options(int points, Spacing spacing) {
-    TableOptions options;
-    options.points = points;
-    options.spacing = spacing;
-    return options;
-}
+using testvessels::Options;
 
 // The share of the table's basis at a level, from the engine's volumes.
 std::function<double(double)> EngineShare(const Vessel& vessel, const DeviceTable& table) {

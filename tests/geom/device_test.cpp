@@ -29,20 +29,9 @@ using geom::VolumeBasis;
 using testvessels::pi;
 
 DeviceTable Make(const Vessel& vessel, const TableOptions& options) {
-    const auto result = geom::MakeDeviceTable(vessel, options);
-    if (const auto* refusal = std::get_if<TableRefusal>(&result)) {
-        ADD_FAILURE() << "refused: " << refusal->message;
-        return {};
-    }
-    return std::get<DeviceTable>(result);
+    return testvessels::MakeTable(vessel, options);
 }
-
-TableOptions Options(int points, Spacing spacing) {
-    TableOptions options;
-    options.points = points;
-    options.spacing = spacing;
-    return options;
-}
+using testvessels::Options;
 
 const testvessels::LyingCylinder kLying(2, 3);
 const testvessels::Sphere kSphere(2);

@@ -90,24 +90,16 @@ std::string Name(const StoreRow& row) {
 void PrintTo(const StoreRow& row, std::ostream* out) { *out << Name(row); }
 std::string RowName(const ::testing::TestParamInfo<StoreRow>& info) { return Name(info.param); }
 
-class StoreSaveFault : public ::testing::TestWithParam<StoreRow> {
+class StoreSaveFault : public storetest::InfFolderTest<::testing::TestWithParam<StoreRow>> {
   protected:
     void SetUp() override {
-        previous_ = fs::current_path();
-        fs::current_path(scratch_.Path());
-        fs::create_directory("INF");
+        InfFolderTest::SetUp();
         std::vector<std::string> tankLines;
         for (int k = 0; k < calc::kTankDataLines; ++k)
             tankLines.push_back(std::to_string(k % 5 == 4 ? 0 : k + 1));
         storetest::WriteBytes(Inf() / "TankData.txt", CrLf(tankLines));
         storetest::WriteBytes(Inf() / "INF.TXT", CrLf({"1", "3", LargeFreeText()}));
     }
-    void TearDown() override { fs::current_path(previous_); }
-
-    static fs::path Inf() { return fs::current_path() / "INF"; }
-
-    storetest::ScratchDir scratch_;
-    fs::path previous_;
 };
 
 TEST_P(StoreSaveFault, FailsWithItsTextAndKeepsTheOldFileUntilTheFaultIsGone) {

@@ -38,17 +38,8 @@ using storetest::WriteBytes;
 using testutil::ErrorText;
 
 // Each test runs in a fresh working folder that holds an INF folder.
-class FileSafety : public ::testing::Test {
+class FileSafety : public storetest::InfFolderTest<> {
   protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        fs::current_path(scratch_.Path());
-        fs::create_directory("INF");
-    }
-    void TearDown() override { fs::current_path(previous_); }
-
-    static fs::path Inf() { return fs::current_path() / "INF"; }
-    static fs::path TankFile() { return Inf() / "TankData.txt"; }
 
     // The names in INF.
     static std::set<std::string> Names() {
@@ -58,9 +49,6 @@ class FileSafety : public ::testing::Test {
         }
         return names;
     }
-
-    storetest::ScratchDir scratch_;
-    fs::path previous_;
 };
 
 // Lines that make a file of about `bytes` bytes, all tagged with `tag`.

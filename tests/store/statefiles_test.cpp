@@ -27,18 +27,8 @@ using storetest::WriteBytes;
 using testutil::ErrorText;
 
 // Each test runs in a fresh working folder that holds an empty INF folder.
-class StateFiles : public ::testing::Test {
+class StateFiles : public storetest::InfFolderTest<> {
   protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        fs::current_path(scratch_.Path());
-        fs::create_directory("INF");
-    }
-    void TearDown() override { fs::current_path(previous_); }
-
-    static fs::path Inf() { return fs::current_path() / "INF"; }
-    static fs::path TankFile() { return Inf() / "TankData.txt"; }
-    static fs::path SettingsFile() { return Inf() / "INF.TXT"; }
 
     // Opening `file` for writing fails as it would for the program itself: the
     // precondition of the read-only cases, checked without the code under test.
@@ -46,9 +36,6 @@ class StateFiles : public ::testing::Test {
         std::ofstream out(file, std::ios::binary | std::ios::app);
         return !out.is_open();
     }
-
-    storetest::ScratchDir scratch_;
-    fs::path previous_;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the state-file tests: scratch folders, raw file bytes, and ways to make
 // a save fail even when the tests run with root rights.
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -71,6 +72,28 @@ class FileSizeLimit {
   private:
     rlimit saved_{};
     void (*savedHandler_)(int) = nullptr;
+};
+
+// A test fixture that runs each test in a fresh scratch folder holding an empty INF
+// folder, made the working folder for the test's duration.
+template <class Base = ::testing::Test>
+class InfFolderTest : public Base {
+  protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        fs::current_path(scratch_.Path());
+        fs::create_directory("INF");
+    }
+    void TearDown() override { fs::current_path(previous_); }
+
+    static fs::path Inf() { return fs::current_path() / "INF"; }
+    static fs::path TankFile() { return Inf() / "TankData.txt"; }
+    static fs::path SettingsFile() { return Inf() / "INF.TXT"; }
+
+    ScratchDir scratch_;
+
+  private:
+    fs::path previous_;
 };
 
 }  // namespace storetest

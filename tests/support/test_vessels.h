@@ -7,6 +7,11 @@
 #include <numbers>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "geom/devicetable.h"
 #include "geom/vessel.h"
 
 namespace testvessels {
@@ -78,6 +83,23 @@ inline OverPoint CylinderOnCone(double d, double straight, double cone) {
 // A box l x w, straight height `straight`, over a pyramid hopper of height `hopper`.
 inline OverPoint BoxOverHopper(double l, double w, double straight, double hopper) {
     return OverPoint(l * w, straight, hopper);
+}
+
+// The table for a vessel; a refusal fails the test and gives an empty table.
+inline geom::DeviceTable MakeTable(const geom::Vessel& vessel, const geom::TableOptions& options) {
+    const auto result = geom::MakeDeviceTable(vessel, options);
+    if (const auto* refusal = std::get_if<geom::TableRefusal>(&result)) {
+        ADD_FAILURE() << "refused: " << refusal->message;
+        return {};
+    }
+    return std::get<geom::DeviceTable>(result);
+}
+
+inline geom::TableOptions Options(int points, geom::Spacing spacing) {
+    geom::TableOptions options;
+    options.points = points;
+    options.spacing = spacing;
+    return options;
 }
 
 }  // namespace testvessels

@@ -53,16 +53,6 @@ tableout::Table Export(const calc::TableResult& result) {
     return tableout::FromResult(result, calc::Shape(result.shape).descriptiveName);
 }
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at - start));
-        if (at == std::string::npos) return parts;
-        start = at + separator.size();
-    }
-}
 
 std::string Label(int point) {
     if (point == 0) return "0";

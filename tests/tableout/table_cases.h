@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/computation.h"
+#include "split.h"
 #include "tableout/tableout.h"
 
 namespace tabletest {
@@ -17,8 +18,7 @@ std::vector<calc::TableResult> Tables(int randomPerShape);
 // The table with the catalogue's English name.
 tableout::Table Export(const calc::TableResult& result);
 
-// The text split at every occurrence of the separator.
-std::vector<std::string> Split(const std::string& text, const std::string& separator);
+using testsupport::Split;
 
 // "0", "LP[01]=", ... "LP[20]=", made independently of the program's labels.
 std::string Label(int point);

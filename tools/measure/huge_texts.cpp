@@ -27,6 +27,7 @@
 #include <cstring>
 #include <string>
 
+#include "paintwatch.h"
 #include "ui/chartprinter.h"
 #include "ui/errorbox.h"
 #include "ui/messageboxes.h"
@@ -65,24 +66,6 @@ class BoxCloser : public QObject {
     }
 };
 
-// Tells when a widget has finished a paint: the end of the event-loop pass that
-// delivered its paint event.
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    void Reset() { done_ = false; }
-    bool Done() const { return done_; }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, [this] { done_ = true; });
-        return false;
-    }
-
-  private:
-    bool done_ = false;
-};
-
 // Counts the paints of a widget: with a blinking caret, two a second.
 class PaintCount : public QObject {
   public:
@@ -96,9 +79,6 @@ class PaintCount : public QObject {
     }
 };
 
-void WaitFor(const PaintWatch& watch) {
-    while (!watch.Done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 // Runs the event loop for `ms` milliseconds, sleeping while there is nothing to do.
 void RunFor(int ms) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "paintwatch.h"
 #include "ui/chartprinter.h"
 #include "ui/errorbox.h"
 #include "ui/messageboxes.h"
@@ -47,27 +48,6 @@ class FailingBoxes : public ui::MessageBoxes {
     }
 };
 
-// Tells when a widget has finished a paint: the end of the event loop pass that
-// delivered its paint event.
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    void Reset() { done_ = false; }
-    bool Done() const { return done_; }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, [this] { done_ = true; });
-        return false;
-    }
-
-  private:
-    bool done_ = false;
-};
-
-void WaitFor(const PaintWatch& watch) {
-    while (!watch.Done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 }  // namespace
 
