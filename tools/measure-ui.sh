@@ -19,7 +19,8 @@
 # (the observer needs libxdamage-dev and libxtst-dev). The programs run on a private X
 # server (Xvfb, 1600x900) with a window manager (openbox), in a scratch folder holding
 # copies of INF/ and TANK_GP/, with the last shape 5 in English. With
-# OSTRELIX_MEASURE_LANGUAGE=1 the window starts in Chinese instead.
+# OSTRELIX_MEASURE_LANGUAGE=1 the window starts in Chinese instead, and the floor's title
+# shows the window's Chinese caption, so that both load a Chinese font.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -70,10 +71,13 @@ area=420,160,1100,500
 
 median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
+floor_arguments=()
+if [[ ${OSTRELIX_MEASURE_LANGUAGE:-0} == 1 ]]; then floor_arguments=(--title=Kestrom科技股份有限公司); fi
+
 # One run of one program: "startup_ms peak_kb enter_ms" on stdout.
 observe_once() {
     local out
-    out=$("$observe" --presses="$presses" --area="$area" -- "$1" 2>/dev/null) || return 1
+    out=$("$observe" --presses="$presses" --area="$area" -- "$@" 2>/dev/null) || return 1
     local startup peak enter
     startup=$(awk '/^startup_ms/ {print $2}' <<<"$out")
     peak=$(awk '/^peak_kb/ {print $2}' <<<"$out")
@@ -82,7 +86,7 @@ observe_once() {
 }
 
 # One run of each to warm the file cache (fonts, Qt plugins), then the timed runs.
-observe_once "$floor" >/dev/null
+observe_once "$floor" "${floor_arguments[@]}" >/dev/null
 observe_once "$program" >/dev/null
 : >"$scratch/floor.txt"
 : >"$scratch/program.txt"
@@ -90,7 +94,7 @@ for run in $(seq "$runs"); do
     if ((run % 2)); then order=(floor program); else order=(program floor); fi
     for who in "${order[@]}"; do
         if [[ $who == floor ]]; then
-            observe_once "$floor" >>"$scratch/floor.txt"
+            observe_once "$floor" "${floor_arguments[@]}" >>"$scratch/floor.txt"
         else
             observe_once "$program" >>"$scratch/program.txt"
         fi

@@ -175,7 +175,6 @@ TChart::TChart(std::string decimalSeparator, QWidget* parent)
     // The chart paints every pixel of itself, so nothing is painted under it; a repaint
     // of the window leaves the chart as it is until the chart itself changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    LayoutHold hold(*this);
     AddSeries(series1_);
     // The design's title, until the window's start-up prepares the chart.
     AddTitleLine(QStringLiteral("TChart"));
@@ -247,11 +246,10 @@ void TChart::LayOutIfStale() {
     if (holds_ == 0 && (pending_ || layout_.area.size() != QSizeF(size()))) Relayout();
 }
 
-bool TChart::LaidOutForPaint() {
-    if (holds_ > 0 || (!pending_ && layout_.area.size() == QSizeF(size()))) return false;
+void TChart::LayOutForPaint() {
+    if (holds_ > 0 || (!pending_ && layout_.area.size() == QSizeF(size()))) return;
     LayOut(Content());
     pending_ = false;
-    return true;
 }
 
 ChartContent TChart::Content() const {
@@ -292,7 +290,7 @@ void TChart::LayOut(ChartContent content) {
 }
 
 void TChart::paintEvent(QPaintEvent*) {
-    LaidOutForPaint();
+    LayOutForPaint();
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     PaintLaidOutChart(painter, layout_, shown_, fonts_, *plot_);

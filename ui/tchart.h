@@ -118,7 +118,7 @@ class TChart : public QWidget {
     // Lays out what the chart shows now unless its layout is current (or held).
     void LayOutIfStale();
     // The same on the way to a paint, which needs no further repaint.
-    bool LaidOutForPaint();
+    void LayOutForPaint();
 
     std::string decimalSeparator_;
     ChartFonts fonts_;

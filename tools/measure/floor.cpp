@@ -4,6 +4,11 @@
 // title and Qt Charts' own legend, shown maximised. Enter replaces the 21 points with
 // another set, so that every press repaints the chart. It reads no files, has no
 // menu, no input panel and no printing: what any chart window of this kind costs.
+//
+//   ostrelix-floor [--title=TEXT]
+//
+// TEXT replaces the title's second line, so that the floor can show the same language
+// as the window it is compared with (Chinese text needs a Chinese font).
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -27,9 +32,9 @@ QList<QPointF> Points(int set) {
 
 class FloorView : public QChartView {
   public:
-    FloorView() {
+    explicit FloorView(const QString& title) {
         auto* chart = new QChart;
-        chart->setTitle(QStringLiteral("Kestrom<br>Quarvion Set Points"));
+        chart->setTitle(QStringLiteral("Kestrom<br>") + title);
         chart->setAnimationOptions(QChart::NoAnimation);
         series_ = new QLineSeries;
         series_->setName(QStringLiteral("Set points"));
@@ -72,7 +77,11 @@ class FloorView : public QChartView {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    FloorView view;
+    QString title = QStringLiteral("Quarvion Set Points");
+    for (const QString& argument : QApplication::arguments()) {
+        if (argument.startsWith(QStringLiteral("--title="))) title = argument.mid(8);
+    }
+    FloorView view(title);
     view.setWindowTitle(QStringLiteral("Floor"));
     view.showMaximized();
     return QApplication::exec();
