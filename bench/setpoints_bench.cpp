@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole set-point table per iteration: the four box texts converted, the volume
 // and the twenty percentages computed, the volume text formatted.
 #include <benchmark/benchmark.h>

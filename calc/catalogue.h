@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eleven vessel shapes, and the state the program keeps about them.
 #include <array>

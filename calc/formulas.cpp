@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each shape is a small class: its constructor computes the values fixed before
 // step 1 (radii, V), Percent gives the filled percentage at a stored level h.
 // Formulas are written exactly in the order the arithmetic must happen: left to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set-point table: the total volume of a vessel and the filled percentage at
 // 5 %, 10 %, ... 100 % of its full level height.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between texts and numbers, as the boxes, the volume label, the legend
 // and the state files use them. Texts are byte strings; the decimal separator is

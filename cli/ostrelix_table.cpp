@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ostrelix-table: the set-point table of a vessel on the command line, for people
 // who prepare tables for many vessels.
 //

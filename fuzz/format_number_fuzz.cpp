@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number formatting: any extended value with each pattern ends in a text, and a
 // fixed-format text is the value rounded to the pattern's decimals.
 #include <cmath>

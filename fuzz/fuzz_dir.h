@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private working folder for the targets that read and write the state files,
 // which the program names relative to its working directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared checks of the fuzz targets: every failure must carry one of the program's
 // own error texts, nothing else may escape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integer text of the settings file: any bytes end in a value or the error for them.
 // The value is checked against a reading of its own: leading spaces, then a sign and
 // decimal digits within the signed 32-bit range, or "$", "x" or "0x" and hexadecimal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line files: any bytes load; what loads saves and loads again to the same lines.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole start-up state made from the fuzzer's bytes: the tank data file, the
 // settings file and the two shape lists, read through the state files and computed
 // for every shape. Everything ends in a result or one of the program's error texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Box text to number: any bytes end in a number or the conversion error for them.
 // An accepted text must be exactly one of the box grammar's texts, and its value must
 // be the text's decimal value correctly rounded to extended precision (the C

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Ostrelix, builds it, and starts the program or runs
 # every test. Safe to run again: it installs only what is missing and rebuilds only
 # what changed. Uses sudo when not run as root.

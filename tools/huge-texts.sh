@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Huge texts in the window: times and peak memory. Not a test: it prints figures to
 # compare with the goals (error box within a second of Enter for a 10 MB paste, memory
 # within a few times the text's size, no measurable processor time while idle).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the desktop window from outside, against a floor program, and prints the
 # figures with their ratios to the floor's:
 #   Enter     X key event to the last paint of the chart area it caused

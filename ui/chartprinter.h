@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing of the result chart goes through ChartPrinter, so that File > Print can be
 // exercised without a printer.

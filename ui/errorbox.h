@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's error box: every error that escapes a handler of the program's
 // windows ends that handler and is shown here; the program then goes on running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts of the window's design. A design family that the system lacks falls back
 // to the nearest one installed: "MS Sans Serif" to an Arial-like face, then to the

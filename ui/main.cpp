@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: creates the main window (which restores the previous run's
 // state), the hidden About window, and runs the window loop until the main window is
 // closed. The command line is not used.

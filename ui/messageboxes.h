@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's message boxes (questions, information and errors) all go through
 // MessageBoxes, so that the window's behaviour can be driven without a person at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result chart: a plot of the set points over fixed axes (point 0 to 20 across,
 // 0 to 100 % up), title lines centred above it, a legend listing every point under

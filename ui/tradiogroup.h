@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape selector: a framed group of radio buttons in one column, one per item,
 // spread evenly over the group's height.

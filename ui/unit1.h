@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the shape selector and input panel at the left, the result chart
 // at the right, the menu, and the handlers that restore, compute, switch language and

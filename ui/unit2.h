@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window: the product's name, version and copyright. It is created hidden
 // at start-up and only shown and hidden afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-point tables of the eleven shapes, compared as stored single-precision
 // values: a percentage a transmitter is configured with is either the right float or
 // wrong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to number, number to text and integer text.
 #include <gtest/gtest.h>
 #include <locale.h>

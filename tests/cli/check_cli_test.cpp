@@ -11,9 +11,9 @@
 
 #include "calc/computation.h"
 #include "crosscheck/crosscheck.h"
+#include "json_reader.h"
 #include "run_companion.h"
 #include "split.h"
-#include "json_reader.h"
 
 namespace {
 
@@ -39,7 +39,6 @@ double Read(std::string text, char decimal = '.') {
     EXPECT_TRUE(r.ec == std::errc() && r.ptr == text.data() + text.size()) << text;
     return d;
 }
-
 
 geom::CheckReport Expected(int shape, const std::array<std::string_view, 4>& texts) {
     return crosscheck::CheckTable(std::get<calc::TableResult>(calc::Compute(shape, texts, ".")));

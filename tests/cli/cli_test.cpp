@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ostrelix-table companion: its output, its exit codes and its batch mode.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -9,8 +9,8 @@
 
 #include "calc/catalogue.h"
 #include "calc/computation.h"
-#include "run_companion.h"
 #include "json_reader.h"
+#include "run_companion.h"
 #include "tableout/tableout.h"
 
 namespace {

@@ -313,7 +313,6 @@ TEST(CrossCheck, TableNotesComeFirst) {
 
 }  // namespace
 
-
 double Number(std::string text, const std::string& decimalSeparator) {
     if (decimalSeparator != ".") {
         const std::size_t at = text.find(decimalSeparator);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ways to make a save of the state files fail after they have been loaded: a file-size
 // limit or a full disk in the middle of the write, no room for a new file, the INF

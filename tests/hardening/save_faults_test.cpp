@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail after the state files have been loaded: each failure carries the
 // program's error text, leaves every file as it was byte for byte and no stray file
 // behind, and once the fault is gone the same save goes through.

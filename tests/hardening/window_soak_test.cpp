@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session at the main window: shape clicks, typed texts (numbers of
 // every size and sign, garbage, empty), OK and Enter, language switches and closes
 // answered No, with the message boxes answered by script. After every action the

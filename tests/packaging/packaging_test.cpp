@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it is shipped: the desktop entry and the AppStream data pass their
 // validators; CPack makes a Debian package that holds the launcher, the program, the
 // companion, the shipped data, the desktop entry, the icon, the AppStream data and the

@@ -40,7 +40,6 @@ using testutil::ErrorText;
 // Each test runs in a fresh working folder that holds an INF folder.
 class FileSafety : public storetest::InfFolderTest<> {
   protected:
-
     // The names in INF.
     static std::set<std::string> Names() {
         std::set<std::string> names;

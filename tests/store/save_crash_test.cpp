@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at a random moment leaves the file either as it was or fully
 // replaced, never torn, and does not get in the way of later loads and saves.
 #include <signal.h>

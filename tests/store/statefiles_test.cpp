@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line buffer and the two state files under INF/.
 #include <unistd.h>
 
@@ -29,7 +30,6 @@ using testutil::ErrorText;
 // Each test runs in a fresh working folder that holds an empty INF folder.
 class StateFiles : public storetest::InfFolderTest<> {
   protected:
-
     // Opening `file` for writing fails as it would for the program itself: the
     // precondition of the read-only cases, checked without the code under test.
     static bool WritingIsRefused(const fs::path& file) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading back a printed page: the PDF that the chart printer wrote, or that a PDF
 // print queue made of the job, inspected with the poppler tools (pdfinfo, pdftotext,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running another program to its end and collecting what it printed: the poppler and
 // printing tools, the packaging tools and the installed programs.

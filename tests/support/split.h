@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting an export's text: into lines at CR LF, and a line into its fields.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the state-file tests: scratch folders, raw file bytes, and ways to make
 // a save fail even when the tests run with root rights.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scaffolding for the window tests: message boxes and a printer that a test scripts,
 // and a scratch working folder holding the state files, shape lists and pictures.

@@ -53,7 +53,6 @@ tableout::Table Export(const calc::TableResult& result) {
     return tableout::FromResult(result, calc::Shape(result.shape).descriptiveName);
 }
 
-
 std::string Label(int point) {
     if (point == 0) return "0";
     char buf[16];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result chart's legend: every point listed under the plot in equal columns, at
 // most ten rows, the rest left out when the chart is too narrow; and the chart laid out
 // and painted once per computation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Print through a real print spooler: the window prints on the system's default
 // printer exactly as the program does, and the page is read back from the PDF that a
 // cups-pdf queue makes of the job. Without a reachable spooler whose default printer is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the result chart: the page as it comes out of the chart printer (written
 // into a PDF file and read back), File > Print in both languages, and the failures.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a technician drives it: start-up from the state files,
 // shapes, OK and Enter, faults, languages, closing and the About window.
 #include <QAction>

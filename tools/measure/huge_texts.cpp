@@ -79,7 +79,6 @@ class PaintCount : public QObject {
     }
 };
 
-
 // Runs the event loop for `ms` milliseconds, sleeping while there is nothing to do.
 void RunFor(int ms) {
     QEventLoop loop;

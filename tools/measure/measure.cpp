@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the desktop window as a technician meets it:
 //   start-up: from the moment the process was launched (--launched-ns, CLOCK_REALTIME
 //             nanoseconds taken by the caller just before starting this program) to the
@@ -47,7 +48,6 @@ class FailingBoxes : public ui::MessageBoxes {
         std::exit(2);
     }
 };
-
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures that ship with Ostrelix: the eleven vessel drawings shown in the
 // input panel (TANK_GP/CASE1.BMP ... CASE11.BMP, Windows bitmaps) and the program
 // icons (ui/ostrelix.png, ui/ostrelix-256.png, the About picture ui/about.png and the OK
