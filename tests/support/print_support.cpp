@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print_support.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -139,6 +141,15 @@ void ExpectChartPage(const QString& pdf, const QStringList& texts) {
     EXPECT_GE(ink.box.right(), 0.82 * w);
     EXPECT_LE(ink.box.top(), 0.18 * h);
     EXPECT_GE(ink.box.bottom(), 0.82 * h);
+}
+
+void ExpectLegibleWords(const QString& pdf, const QStringList& words) {
+    for (const QString& word : words) {
+        const QList<QRectF> boxes = PdfWordBoxes(pdf, word);
+        ASSERT_EQ(boxes.size(), 1) << word.toStdString();
+        // A word is wider than high, whichever way the sheet is stored.
+        EXPECT_GE(std::min(boxes[0].width(), boxes[0].height()), 8.0) << word.toStdString();
+    }
 }
 
 }  // namespace uitest

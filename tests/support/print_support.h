@@ -43,6 +43,9 @@ bool TextRunsAlongLongSide(const QString& pdf, const QString& word);
 // The boxes, in points, of every word on the first page that reads word.
 QList<QRectF> PdfWordBoxes(const QString& pdf, const QString& word);
 
+// Each word stands once on the first page, at least 8 pt high: legible on paper.
+void ExpectLegibleWords(const QString& pdf, const QStringList& words);
+
 // The first page drawn at 50 dots per inch: its size and the bounding box of the
 // pixels that are not white.
 struct Ink {

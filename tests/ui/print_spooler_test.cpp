@@ -141,6 +141,10 @@ TEST_F(PrintSpooler, YesPrintsTheChartOnTheDefaultPrinter) {
                .toStdString();
 
     ExpectChartPage(page, shown);
+    // Laid out for the paper: the legend and the foot print at 8 pt or more.
+    ExpectLegibleWords(page, {QStringLiteral("LP[01]="), QStringLiteral("LP[20]="),
+                              form->Chart1->FootLines().first().section(u' ', 0, 0),
+                              form->Chart1->FootLines().last().section(u' ', 0, 0)});
 
     // The job's landscape and name were the job's own: the printer's settings are as before.
     EXPECT_EQ(QString::fromUtf8(RunProgram(QStringLiteral("lpoptions"),

@@ -95,13 +95,10 @@ TEST_P(ChartPageFromScreenSize, LegendAndFootAreAtLeastEightPointsHigh) {
     filled.chart.resize(GetParam());
     ui::QtChartPrinter(Pdf()).Print(filled.chart);
     ExpectChartPage(Pdf(), FilledChartTexts());
-    for (const char* word :
-         {"LP[01]=", "005.00%", "LP[20]=", "100.00%", "Diameter=3", "Height1=5", "Volume=038.88"}) {
-        const QList<QRectF> boxes = PdfWordBoxes(Pdf(), QString::fromLatin1(word));
-        ASSERT_EQ(boxes.size(), 1) << word;
-        // A word is wider than high, whichever way the sheet is stored.
-        EXPECT_GE(std::min(boxes[0].width(), boxes[0].height()), 8.0) << word;
-    }
+    ExpectLegibleWords(
+        Pdf(), {QStringLiteral("LP[01]="), QStringLiteral("005.00%"), QStringLiteral("LP[20]="),
+                QStringLiteral("100.00%"), QStringLiteral("Diameter=3"),
+                QStringLiteral("Height1=5"), QStringLiteral("Volume=038.88")});
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, ChartPageFromScreenSize,
