@@ -16,6 +16,7 @@
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "cli/format.h"
+#include "cli/output.h"
 #include "cli/vesseloptions.h"
 #include "geom/devicetable.h"
 #include "geom/vessel.h"
@@ -264,20 +265,10 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
 }
 
 int EmitDeviceRun(const DeviceRun& run) {
-    // A reader that goes away shows as a failed write (EPIPE), not as a signal that ends
-    // the program without a word.
-    std::signal(SIGPIPE, SIG_IGN);
-    errno = 0;
-    const bool written = std::fwrite(run.out.data(), 1, run.out.size(), stdout) == run.out.size() &&
-                         std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!written) {
-        const int error = errno;
-        std::fprintf(stderr, "ostrelix-table: cannot write the output: %s\n",
-                     error != 0 ? std::strerror(error) : "write error");
-        return kDeviceWriteExit;
-    }
-    std::fwrite(run.err.data(), 1, run.err.size(), stderr);
-    std::fflush(stderr);
+    Output output;
+    output.Buffer() = run.out;
+    if (!output.Flush()) return output.Failed();
+    Complain(run.err);
     return run.exitCode;
 }
 

@@ -19,7 +19,6 @@ namespace cli {
 
 inline constexpr int kDeviceUsageExit = 64;   // an option or argument the companion cannot read
 inline constexpr int kDeviceNoTableExit = 1;  // no vessel, a box text no number, a refused table
-inline constexpr int kDeviceWriteExit = 74;   // the output could not be written
 
 struct DeviceRun {
     int exitCode = 0;
@@ -37,7 +36,7 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
 
 // Writes a run's output to standard output and standard error and returns its exit
 // status; when standard output cannot take it all (a full disk, a closed output, a
-// reader that went away), a message on standard error and kDeviceWriteExit.
+// reader that went away), a message on standard error and status 74.
 int EmitDeviceRun(const DeviceRun& run);
 
 }  // namespace cli

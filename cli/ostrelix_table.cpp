@@ -41,6 +41,7 @@
 #include "cli/checkmode.h"
 #include "cli/devicemode.h"
 #include "cli/format.h"
+#include "cli/output.h"
 #include "cli/vesselmode.h"
 #include "cli/vesseloptions.h"
 #include "tableout/tableout.h"
@@ -48,7 +49,10 @@
 namespace {
 
 constexpr int kUsageExit = 64;
-constexpr int kIoErrorExit = 74;
+
+using cli::Complain;
+using cli::HoldClosedStandardOutput;
+using cli::Output;
 
 // "SHAPE is 1 to 11", from the catalogue.
 const std::string kShapeRange = "1 to " + std::to_string(calc::kShapeCount);
@@ -80,59 +84,6 @@ std::optional<int> ParseShape(std::string_view text) {
         return std::nullopt;
     }
     return n;
-}
-
-void Complain(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
-
-// Standard output through one reused buffer and plain writes. Every write is checked:
-// the first that fails is kept, and nothing more is written after it.
-class Output {
-  public:
-    static constexpr std::size_t kFlushAt = 1 << 16;
-
-    Output() { buffer_.reserve(2 * kFlushAt); }
-
-    std::string& Buffer() { return buffer_; }
-
-    // Writes the buffer once it holds enough; false once a write has failed.
-    bool Pass() { return buffer_.size() < kFlushAt ? error_ == 0 : Flush(); }
-
-    bool Flush() {
-        std::size_t done = 0;
-        while (error_ == 0 && done < buffer_.size()) {
-            const ssize_t n = ::write(STDOUT_FILENO, buffer_.data() + done, buffer_.size() - done);
-            if (n >= 0) {
-                done += static_cast<std::size_t>(n);
-            } else if (errno != EINTR) {
-                error_ = errno;
-            }
-        }
-        buffer_.clear();
-        return error_ == 0;
-    }
-
-    // The message for a failed write, and its exit status.
-    int Failed() const {
-        Complain("ostrelix-table: cannot write to standard output: ");
-        Complain(std::strerror(error_));
-        Complain("\n");
-        return kIoErrorExit;
-    }
-
-  private:
-    std::string buffer_;
-    int error_ = 0;
-};
-
-// A standard output closed by the caller (>&-) must fail every write, not be taken over
-// by whatever the program opens next: /dev/null opened for reading stands in for it.
-void HoldClosedStandardOutput() {
-    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return;
-    const int fd = ::open("/dev/null", O_RDONLY);
-    if (fd >= 0 && fd != STDOUT_FILENO) {
-        ::dup2(fd, STDOUT_FILENO);
-        ::close(fd);
-    }
 }
 
 // The answer of one computation, appended to `out`. Text: the batch line
@@ -226,7 +177,7 @@ int RunBatch(Format format, std::string_view sep) {
         Complain("ostrelix-table: cannot read standard input: ");
         Complain(std::strerror(readErrno));
         Complain("\n");
-        return kIoErrorExit;
+        return cli::kWriteFailedExit;
     }
     return 0;
 }

@@ -293,7 +293,7 @@ TEST(CompanionDevice, AFailedWriteEndsWithStatus74) {
                   {"--device", "--format=json", "9", "3", "2", "0", "0"});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 74);
-    EXPECT_NE(process.readAllStandardError().indexOf("cannot write the output"), -1);
+    EXPECT_NE(process.readAllStandardError().indexOf("cannot write to standard output"), -1);
 }
 
 // A transmitter simulated from the companion's CSV: it joins the rows by straight lines,
