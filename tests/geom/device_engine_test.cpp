@@ -127,27 +127,7 @@ TEST(DeviceTableOnEngine, EveryTableRisesAndHoldsTheShapeChanges) {
             } else {
                 ASSERT_EQ(table.rows.size(), 2 + list.levels.size() + changes.size());
             }
-            EXPECT_EQ(table.rows.front().level, 0);
-            EXPECT_EQ(table.rows.front().levelPercent, 0);
-            EXPECT_EQ(table.rows.front().volumePercent, 0);
-            EXPECT_EQ(table.rows.back().level, v.vessel.Height());
-            EXPECT_EQ(table.rows.back().levelPercent, 100);
-            EXPECT_EQ(table.rows.back().volumePercent, 100);
-            for (std::size_t i = 1; i < table.rows.size(); ++i) {
-                EXPECT_GT(table.rows[i].level, table.rows[i - 1].level) << "row " << i + 1;
-                EXPECT_GT(table.rows[i].levelPercent, table.rows[i - 1].levelPercent);
-                EXPECT_GT(table.rows[i].volumePercent, table.rows[i - 1].volumePercent);
-            }
-            for (double change : changes) {
-                int found = 0;
-                for (const auto& row : table.rows) {
-                    if (row.level == change) {
-                        ++found;
-                        EXPECT_TRUE(row.shapeChange);
-                    }
-                }
-                EXPECT_EQ(found, 1) << "shape change at " << change;
-            }
+            testvessels::ExpectTransmitterTable(table, v.vessel, changes);
         }
     }
 }

@@ -120,28 +120,7 @@ TEST(DeviceTable, EveryTableRisesFromZeroToHundredAndKeepsShapeChanges) {
                              std::to_string(n));
                 const DeviceTable table = Make(v.vessel, Options(n, spacing));
                 ASSERT_EQ(table.rows.size(), static_cast<std::size_t>(n));
-                EXPECT_EQ(table.rows.front().levelPercent, 0);
-                EXPECT_EQ(table.rows.front().volumePercent, 0);
-                EXPECT_EQ(table.rows.back().levelPercent, 100);
-                EXPECT_EQ(table.rows.back().volumePercent, 100);
-                EXPECT_EQ(table.rows.back().level, v.vessel.Height());
-                for (std::size_t i = 0; i < table.rows.size(); ++i) {
-                    EXPECT_EQ(table.rows[i].point, static_cast<int>(i) + 1);
-                    if (i == 0) continue;
-                    EXPECT_GT(table.rows[i].level, table.rows[i - 1].level);
-                    EXPECT_GT(table.rows[i].levelPercent, table.rows[i - 1].levelPercent);
-                    EXPECT_GT(table.rows[i].volumePercent, table.rows[i - 1].volumePercent);
-                }
-                for (double change : v.vessel.Transitions()) {
-                    int found = 0;
-                    for (const auto& row : table.rows) {
-                        if (row.level == change) {
-                            ++found;
-                            EXPECT_TRUE(row.shapeChange);
-                        }
-                    }
-                    EXPECT_EQ(found, 1) << "shape change at " << change;
-                }
+                testvessels::ExpectTransmitterTable(table, v.vessel, v.vessel.Transitions());
             }
         }
     }

@@ -102,4 +102,35 @@ inline geom::TableOptions Options(int points, geom::Spacing spacing) {
     return options;
 }
 
+// What every table a transmitter takes must be: from (0, 0) at the vessel's bottom to
+// (100, 100) at its top, rising strictly, numbered 1 to N, with each level where the
+// vessel's shape changes exactly once among its points, marked as such.
+inline void ExpectTransmitterTable(const geom::DeviceTable& table, const geom::Vessel& vessel,
+                                   const std::vector<double>& changes) {
+    ASSERT_FALSE(table.rows.empty());
+    EXPECT_EQ(table.rows.front().level, 0);
+    EXPECT_EQ(table.rows.front().levelPercent, 0);
+    EXPECT_EQ(table.rows.front().volumePercent, 0);
+    EXPECT_EQ(table.rows.back().level, vessel.Height());
+    EXPECT_EQ(table.rows.back().levelPercent, 100);
+    EXPECT_EQ(table.rows.back().volumePercent, 100);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        EXPECT_EQ(table.rows[i].point, static_cast<int>(i) + 1);
+        if (i == 0) continue;
+        EXPECT_GT(table.rows[i].level, table.rows[i - 1].level) << "row " << i + 1;
+        EXPECT_GT(table.rows[i].levelPercent, table.rows[i - 1].levelPercent) << "row " << i + 1;
+        EXPECT_GT(table.rows[i].volumePercent, table.rows[i - 1].volumePercent) << "row " << i + 1;
+    }
+    for (double change : changes) {
+        int found = 0;
+        for (const auto& row : table.rows) {
+            if (row.level == change) {
+                ++found;
+                EXPECT_TRUE(row.shapeChange);
+            }
+        }
+        EXPECT_EQ(found, 1) << "shape change at " << change;
+    }
+}
+
 }  // namespace testvessels
