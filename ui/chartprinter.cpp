@@ -40,20 +40,29 @@ void DrawChartPage(QPainter& painter, const QRect& page, TChart& chart) {
     PaintChart(painter, QRectF(area), chart.Content(), PageChartFonts(dotsPerInch));
 }
 
-void QtChartPrinter::Abandon(QPrinter& printer, QPainter& painter) const noexcept {
-    AbortJob(printer, painter);
-    if (!pdfFile_.isEmpty()) QFile::remove(pdfFile_);  // no half-written page is left
-}
-
 void QtChartPrinter::DrawPage(QPainter& painter, const QRect& page, TChart& chart) {
     DrawChartPage(painter, page, chart);
 }
 
 void QtChartPrinter::Print(TChart& chart) {
-    // A printer object of this job's own: what is set on it below is not written back
-    // to the system's settings of the printer.
+    RunPrintJob(
+        pdfFile_,
+        [](QPrinter& printer) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setDocName(QStringLiteral("Chart1"));
+            printer.setFullPage(true);  // the margins are measured from the edges of the sheet
+        },
+        [this, &chart](QPainter& painter, QPrinter&) {
+            DrawPage(painter, painter.viewport(), chart);
+        });
+}
+
+void RunPrintJob(const QString& pdfFile, const std::function<void(QPrinter&)>& setUp,
+                 const std::function<void(QPainter&, QPrinter&)>& draw) {
+    // A printer object of this job's own: what is set on it is not written back to the
+    // system's settings of the printer.
     std::unique_ptr<QPrinter> printer;
-    if (pdfFile_.isEmpty()) {
+    if (pdfFile.isEmpty()) {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull()) {
             throw ostrelix::Error(ostrelix::ErrorKind::Printer,
@@ -65,28 +74,30 @@ void QtChartPrinter::Print(TChart& chart) {
     } else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFile_);
+        printer->setOutputFileName(pdfFile);
     }
-    printer->setPageOrientation(QPageLayout::Landscape);
-    printer->setDocName(QStringLiteral("Chart1"));
-    printer->setFullPage(true);  // the margins are measured from the edges of the sheet
+    setUp(*printer);
 
     QPainter painter;
     if (!painter.begin(printer.get()))
         throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printing could not be started");
+    auto abandon = [&]() noexcept {
+        AbortJob(*printer, painter);
+        if (!pdfFile.isEmpty()) QFile::remove(pdfFile);  // no half-written page is left
+    };
     try {
-        DrawPage(painter, painter.viewport(), chart);
+        draw(painter, *printer);
         if (printer->printerState() == QPrinter::Error) {
             throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printing could not be completed");
         }
     } catch (const ostrelix::Error&) {
-        Abandon(*printer, painter);
+        abandon();
         throw;
     } catch (const std::bad_alloc&) {
-        Abandon(*printer, painter);
+        abandon();
         throw;  // reported as running out of memory, not as a printer's failure
     } catch (const std::exception& error) {
-        Abandon(*printer, painter);
+        abandon();
         throw ostrelix::Error(ostrelix::ErrorKind::Printer, error.what());
     }
     if (!painter.end())

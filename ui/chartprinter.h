@@ -3,6 +3,7 @@
 // Printing of the result chart goes through ChartPrinter, so that File > Print can be
 // exercised without a printer.
 #include <QString>
+#include <functional>
 #include <utility>
 
 class QPainter;
@@ -47,9 +48,17 @@ class QtChartPrinter : public ChartPrinter {
     virtual void DrawPage(QPainter& painter, const QRect& page, TChart& chart);
 
   private:
-    void Abandon(QPrinter& printer, QPainter& painter) const noexcept;
-
     QString pdfFile_;
 };
+
+// One print job of one page, on the system's default printer or, where pdfFile is not
+// empty, into that PDF file. setUp gives the job its settings (they belong to the job
+// alone: the printer's own settings, kept by the system, are left as they were); draw
+// paints the page once the job has started. Without a default printer: "There is no
+// default printer currently selected", before anything is started. A failure once the
+// job has started aborts the job (a PDF file is then removed) and is reported as the
+// printer's, except that memory running out passes on as itself.
+void RunPrintJob(const QString& pdfFile, const std::function<void(QPrinter&)>& setUp,
+                 const std::function<void(QPainter&, QPrinter&)>& draw);
 
 }  // namespace ui

@@ -2,20 +2,18 @@
 #include "ui/report.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <exception>
-#include <memory>
 
 #include "base/error.h"
 #include "calc/setpoints.h"
 #include "tableout/devicetable.h"
+#include "ui/chartprinter.h"
 #include "ui/devicedisplay.h"
 #include "ui/errorbox.h"
 #include "ui/texts.h"
@@ -451,51 +449,19 @@ void WriteReportPdf(const QString& path, const Report& report, const QPageSize& 
 }
 
 void QtReportPrinter::Print(const Report& report, const QPageSize& pageSize) {
-    // A printer object of this job's own: what is set on it is not written back to the
-    // system's settings of the printer.
-    std::unique_ptr<QPrinter> job;
-    if (pdfFile_.isEmpty()) {
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull()) {
-            throw ostrelix::Error(ostrelix::ErrorKind::Printer,
-                                  "There is no default printer currently selected");
-        }
-        job = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
-        if (!job->isValid())
-            throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printer selected is not valid");
-    } else {
-        job = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        job->setOutputFormat(QPrinter::PdfFormat);
-        job->setOutputFileName(pdfFile_);
-    }
-    QPrinter& printer = *job;
-    printer.setPageSize(pageSize);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(QStringLiteral("Report"));
-    printer.setFullPage(true);  // the page's margins are measured from the sheet's edges
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printing could not be started");
-    auto abort = [&]() noexcept {
-        printer.abort();
-        if (painter.isActive()) painter.end();
-        if (!pdfFile_.isEmpty()) QFile::remove(pdfFile_);  // no half-written page is left
-    };
-    try {
-        // The sheet the printer took, which may differ from the paper asked for.
-        PaintReport(painter, QRectF(painter.viewport()), printer.pageLayout().pageSize(), report);
-        if (printer.printerState() == QPrinter::Error)
-            throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printing could not be completed");
-    } catch (const ostrelix::Error&) {
-        abort();
-        throw;
-    } catch (const std::exception& error) {
-        abort();
-        throw ostrelix::Error(ostrelix::ErrorKind::Printer, error.what());
-    }
-    if (!painter.end())
-        throw ostrelix::Error(ostrelix::ErrorKind::Printer, "Printing could not be completed");
+    RunPrintJob(
+        pdfFile_,
+        [&pageSize](QPrinter& printer) {
+            printer.setPageSize(pageSize);
+            printer.setPageOrientation(QPageLayout::Portrait);
+            printer.setDocName(QStringLiteral("Report"));
+            printer.setFullPage(true);  // the page's margins are measured from the sheet's edges
+        },
+        [&report](QPainter& painter, QPrinter& printer) {
+            // The sheet the printer took, which may differ from the paper asked for.
+            PaintReport(painter, QRectF(painter.viewport()), printer.pageLayout().pageSize(),
+                        report);
+        });
 }
 
 }  // namespace ui
