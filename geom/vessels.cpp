@@ -128,36 +128,47 @@ double HeadDepth(const Head& head, double diameter) {
     return detail::ResolveHead(head, diameter).a;
 }
 
-Built LyingDrum(double diameter, double length, const Head& left, const Head& right) {
+namespace {
+
+// A cylinder of diameter D with a straight part of the given length (0 or more) and a
+// head at each end, as the lying drum and the standing vessel share it: the inputs
+// checked, the heads resolved, then the vessel made by `make` and checked once more.
+// straightName and flatEnds word the refusals for the vessel at hand.
+template <class Make>
+Built HeadedCylinder(double diameter, double straight, const Head& first, const Head& second,
+                     const char* straightName, const char* flatEnds, Make make) {
     if (!PositiveFinite(diameter)) return NoVessel{"The diameter must be a positive number."};
-    if (!std::isfinite(length) || length < 0.0) {
-        return NoVessel{"The straight length must be 0 or a positive number."};
+    if (!std::isfinite(straight) || straight < 0.0) {
+        return NoVessel{std::string("The straight ") + straightName +
+                        " must be 0 or a positive number."};
     }
-    for (const Head* head : {&left, &right}) {
+    for (const Head* head : {&first, &second}) {
         if (auto problem = detail::HeadProblem(*head, diameter)) return NoVessel{*problem};
     }
-    HeadSolid l = detail::ResolveHead(left, diameter);
-    HeadSolid r = detail::ResolveHead(right, diameter);
-    if (length == 0.0 && l.volume == 0.0 && r.volume == 0.0) {
-        return NoVessel{"A lying drum with flat ends needs a straight length greater than 0."};
+    HeadSolid a = detail::ResolveHead(first, diameter);
+    HeadSolid b = detail::ResolveHead(second, diameter);
+    if (straight == 0.0 && a.volume == 0.0 && b.volume == 0.0) {
+        return NoVessel{std::string(flatEnds) + " needs a straight " + straightName +
+                        " greater than 0."};
     }
-    return detail::Checked(std::make_unique<LyingDrumVessel>(diameter, length, l, r));
+    return detail::Checked(make(a, b));
+}
+
+}  // namespace
+
+Built LyingDrum(double diameter, double length, const Head& left, const Head& right) {
+    return HeadedCylinder(diameter, length, left, right, "length", "A lying drum with flat ends",
+                          [&](const HeadSolid& l, const HeadSolid& r) {
+                              return std::make_unique<LyingDrumVessel>(diameter, length, l, r);
+                          });
 }
 
 Built StandingVessel(double diameter, double height, const Head& bottom, const Head& top) {
-    if (!PositiveFinite(diameter)) return NoVessel{"The diameter must be a positive number."};
-    if (!std::isfinite(height) || height < 0.0) {
-        return NoVessel{"The straight height must be 0 or a positive number."};
-    }
-    for (const Head* head : {&bottom, &top}) {
-        if (auto problem = detail::HeadProblem(*head, diameter)) return NoVessel{*problem};
-    }
-    HeadSolid b = detail::ResolveHead(bottom, diameter);
-    HeadSolid t = detail::ResolveHead(top, diameter);
-    if (height == 0.0 && b.volume == 0.0 && t.volume == 0.0) {
-        return NoVessel{"A standing vessel with flat ends needs a straight height greater than 0."};
-    }
-    return detail::Checked(std::make_unique<StandingVesselImpl>(diameter, height, b, t));
+    return HeadedCylinder(diameter, height, bottom, top, "height",
+                          "A standing vessel with flat ends",
+                          [&](const HeadSolid& b, const HeadSolid& t) {
+                              return std::make_unique<StandingVesselImpl>(diameter, height, b, t);
+                          });
 }
 
 double LevelAtVolume(const Vessel& vessel, double volume) {
