@@ -23,8 +23,11 @@ TEST_F(WindowTest, OkButtonShowsTheProgramsOwnGlyph) {
     const QImage glyph(QStringLiteral(":/ostrelix/ok.png"));
     ASSERT_FALSE(glyph.isNull()) << "the OK glyph is not compiled in";
     ASSERT_FALSE(w.BitBtn1->icon().isNull());
-    EXPECT_EQ(w.BitBtn1->icon().pixmap(glyph.size()).toImage().convertToFormat(glyph.format()),
-              glyph);
+    // A pixmap holds its pixels premultiplied by alpha; compared in that form, a glyph
+    // shown as drawn matches exactly, without the rounding of a way back from it.
+    constexpr QImage::Format premultiplied = QImage::Format_ARGB32_Premultiplied;
+    EXPECT_EQ(w.BitBtn1->icon().pixmap(glyph.size()).toImage().convertToFormat(premultiplied),
+              glyph.convertToFormat(premultiplied));
     EXPECT_EQ(w.BitBtn1->text(), QStringLiteral("OK"));
 }
 
