@@ -200,7 +200,13 @@ int RunVessel(const cli::VesselSpec& spec, const std::vector<double>& levels, Fo
         return 1;
     }
     const geom::Vessel& vessel = *std::get<std::unique_ptr<geom::Vessel>>(built);
-    if (const auto problem = cli::LevelProblem(vessel, levels)) return Usage(*problem);
+    if (const auto problem = cli::LevelProblem(vessel, levels)) {
+        // A level outside the vessel is a question the vessel cannot answer, not a command
+        // line the companion cannot read.
+        Complain(*problem);
+        Complain("\n");
+        return 1;
+    }
     Output output;
     cli::AppendVessel(output.Buffer(), vessel, levels, format, sep);
     return output.Flush() ? 0 : output.Failed();

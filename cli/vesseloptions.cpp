@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace cli {
@@ -77,7 +79,19 @@ std::optional<double> ParseOptionNumber(std::string_view text) {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto r = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (r.ptr != end || text.empty()) return std::nullopt;
+    if (r.ec == std::errc::result_out_of_range) {
+        // A number all the same, beyond the range of a double: strtod tells which way
+        // (an infinity for too large, at most the smallest normal number for too small).
+        const std::string copy(text);
+        const double rounded = std::strtod(copy.c_str(), nullptr);
+        const bool negative = text[0] == '-';
+        if (std::isinf(rounded)) return rounded;
+        if (rounded != 0.0) return rounded;
+        const double smallest = std::numeric_limits<double>::denorm_min();
+        return negative ? -smallest : smallest;
+    }
+    if (r.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -148,6 +162,10 @@ bool VesselOptions::Take(std::string_view arg) {
             field = 0.0;  // given, so that a repetition is still told
         } else {
             field = *number;
+            if (std::isinf(*number) && overflow_.empty()) {
+                overflow_ = "Floating point overflow: " + std::string(arg) +
+                            " is beyond the largest number the program computes with.";
+            }
         }
         return true;
     }
@@ -231,6 +249,7 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
     spec.straight = drum ? *length_ : *height_;
     spec.first.kind = (drum ? left_ : bottom_).value_or(HeadKind::Flat);
     spec.second.kind = (drum ? right_ : top_).value_or(HeadKind::Flat);
+    spec.overflow = overflow_;
 
     // Depths: a drum's heads share --depth; a standing vessel's heads take their own, or
     // --depth for both.
@@ -291,6 +310,7 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
 }
 
 geom::Built BuildVessel(const VesselSpec& spec) {
+    if (!spec.overflow.empty()) return geom::NoVessel{spec.overflow};
     if (spec.kind == VesselKind::Drum) {
         return geom::LyingDrum(spec.diameter, spec.straight, spec.first, spec.second);
     }

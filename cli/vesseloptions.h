@@ -32,6 +32,7 @@ struct VesselSpec {
     double straight = 0;  // a drum's length, a standing vessel's height
     geom::Head first;     // a drum's left head, a standing vessel's bottom
     geom::Head second;    // a drum's right head, a standing vessel's top
+    std::string overflow;  // why a dimension is beyond range (a number too large), if one is
 };
 
 // "flat", "hemispherical", "2:1", ... (any case); nullopt for any other text.
@@ -40,7 +41,8 @@ std::optional<geom::HeadKind> ParseHeadKind(std::string_view text);
 const char* HeadKindName(geom::HeadKind kind);
 
 // A number option's value: a decimal number with "." (an exponent allowed), nothing
-// else; nullopt for any other text, also for one beyond the double range.
+// else; nullopt for any other text. A number beyond the double range is an infinity of
+// its sign when it is too large, and the nearest double, never 0, when it is too small.
 std::optional<double> ParseOptionNumber(std::string_view text);
 
 // "h1,h2,...": one number or more, separated by commas. The error names the entry.
@@ -63,6 +65,7 @@ class VesselOptions {
 
     bool given_ = false;
     std::string error_;
+    std::string overflow_;
     std::optional<VesselKind> kind_;
     std::optional<double> diameter_, length_, height_, depth_, depthBottom_, depthTop_, f_, k_;
     std::optional<geom::HeadKind> left_, right_, bottom_, top_;

@@ -238,6 +238,14 @@ std::string Number(double value) {
     return std::string(text, end);
 }
 
+// A number in the shortest text that reads back to it: the ends of a span too narrow
+// for a table differ only in their last digits.
+std::string ExactNumber(double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
 // A point of a table before its volumes are known.
 struct Knot {
     double level;
@@ -532,6 +540,10 @@ std::string RefusalText(const TableRefusal& r) {
                    " must lie within the vessel, from 0 to " + Number(r.other) + ".";
         case TableProblem::NoVolume:
             return "The span holds no volume: no table can be made.";
+        case TableProblem::SpanTooNarrow:
+            return "The span from " + ExactNumber(r.low) + " to " + ExactNumber(r.high) +
+                   " is too narrow to hold " + std::to_string(r.count) +
+                   " distinct levels and volumes.";
     }
     return "";
 }
@@ -674,6 +686,18 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
         if (table.convertedUnit != VolumeUnit::None) row.converted = row.volume * factor;
         if (table.convertedUnit == VolumeUnit::Litres) row.cubicMetres = row.volume * factor / 1000;
         table.rows.push_back(row);
+    }
+
+    // A transmitter rejects a table that does not rise from row to row: a span so narrow
+    // that neighbouring levels or volumes round to the same number holds no such table.
+    for (int i = 1; i < n; ++i) {
+        const TableRow& below = table.rows[i - 1];
+        const TableRow& row = table.rows[i];
+        if (!(row.level > below.level) || !(row.volumePercent > below.volumePercent) ||
+            !(row.levelPercent > below.levelPercent)) {
+            return Refuse(
+                {.problem = TableProblem::SpanTooNarrow, .count = n, .low = low, .high = high});
+        }
     }
 
     std::vector<double> rowLevels;

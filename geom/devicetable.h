@@ -102,6 +102,8 @@ enum class TableProblem {
     SpanOrder,      // low, high: the span
     SpanOutside,    // low, high: the span; other: the vessel's height
     NoVolume,       // the span holds no volume
+    SpanTooNarrow,  // count: the rows; low, high: the span, too narrow for that many distinct
+                    // levels and volumes
 };
 
 struct TableRefusal {

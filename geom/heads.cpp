@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "geom/numeric.h"
+#include "geom/vessels.h"
 
 namespace geom::detail {
 namespace {
@@ -352,6 +353,8 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
         hd.a = depth;
         hd.volume = 2.0 / 3.0 * kPi * R * R * depth;
     };
+    // A depth too small to tell from the rim disc is a flat end, whatever the kind.
+    auto flat = [diameter](double depth) { return !(depth >= kFlatHeadShare * diameter); };
     switch (head.kind) {
         case HeadKind::Flat:
             return hd;
@@ -362,10 +365,10 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
             ellipsoid(0.25 * diameter);
             return hd;
         case HeadKind::Ellipsoidal:
-            if (head.depth > 0.0) ellipsoid(head.depth);
+            if (!flat(head.depth)) ellipsoid(head.depth);
             return hd;
         case HeadKind::Conical:
-            if (head.depth > 0.0) {
+            if (!flat(head.depth)) {
                 hd.profile = Profile::Cone;
                 hd.a = head.depth;
                 hd.volume = kPi * R * R * head.depth / 3.0;
@@ -374,7 +377,7 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
         case HeadKind::Spherical:
             if (head.depth >= R) {
                 ellipsoid(R);  // the segment of depth R is the hemisphere
-            } else if (head.depth > 0.0) {
+            } else if (!flat(head.depth)) {
                 hd.profile = Profile::SphericalCap;
                 hd.a = head.depth;
                 hd.rs = (R * R + hd.a * hd.a) / (2.0 * hd.a);
@@ -401,6 +404,7 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
     hd.zj = rk * axial / centres;
     // a = rd - axial, formed without cancellation when the dish is much wider than D.
     hd.a = rk + (R - rk) * (R - rk) / (centres + axial);
+    if (flat(hd.a)) return HeadSolid{.R = R};
     hd.volume = hd.VolumeFromApex(hd.a);
     return hd;
 }

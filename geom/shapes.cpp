@@ -165,7 +165,9 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
             if (!positive(b1)) return NoVessel{MustBePositive("Length")};
             if (!positive(b2)) return NoVessel{MustBePositive("Width")};
             if (!positive(b3)) return NoVessel{MustBePositive("Height")};
-            return detail::Checked(std::make_unique<PrismVessel>(b1, b2, b3, 0.0, 1));
+            return detail::AtUnitScale(std::array{b1, b2, b3}, [](double l, double w, double h) {
+                return std::make_unique<PrismVessel>(l, w, h, 0.0, 1);
+            });
         case 2:
             // Vertical cylinder: diameter D, height H, flat ends; V(h) = pi R^2 h.
             if (!positive(b1)) return NoVessel{MustBePositive("Diameter")};
@@ -184,8 +186,11 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
             if (!(b3 + b4 > 0.0)) {
                 return NoVessel{"Height1 and Height2 cannot both be 0."};
             }
-            return detail::Checked(
-                std::make_unique<PrismVessel>(b1, b2, b3, b4, shape == 3 ? 2 : 3));
+            const int power = shape == 3 ? 2 : 3;
+            return detail::AtUnitScale(std::array{b1, b2, b3, b4},
+                                       [power](double l, double w, double h1, double h2) {
+                                           return std::make_unique<PrismVessel>(l, w, h1, h2, power);
+                                       });
         }
         case 5:
         case 7: {
@@ -217,11 +222,15 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
                     "Height2, the wall at the shallow side, cannot be higher than Height1, the "
                     "wall at the deep side."};
             }
-            return detail::Checked(std::make_unique<SlopedCylinder>(b1, b2, b3));
+            return detail::AtUnitScale(std::array{b1, b2, b3}, [](double d, double h1, double h2) {
+                return std::make_unique<SlopedCylinder>(d, h1, h2);
+            });
         case 8:
             // Sphere of diameter D; V(h) = pi h^2 (3R - h) / 3.
             if (!positive(b1)) return NoVessel{MustBePositive("Diameter")};
-            return detail::Checked(std::make_unique<SphereVessel>(b1));
+            return detail::AtUnitScale(std::array{b1}, [](double d) {
+                return std::make_unique<SphereVessel>(d);
+            });
         case 9:
             // Horizontal cylinder: length L, diameter D, flat ends; V(h) = L times the
             // circular segment below h.
@@ -234,7 +243,9 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
             if (!positive(b1)) return NoVessel{MustBePositive("Length")};
             if (!positive(b2)) return NoVessel{MustBePositive("Width")};
             if (!positive(b3)) return NoVessel{MustBePositive("Height")};
-            return detail::Checked(std::make_unique<EllipticLyingCylinder>(b1, b2, b3));
+            return detail::AtUnitScale(std::array{b1, b2, b3}, [](double l, double w, double h) {
+                return std::make_unique<EllipticLyingCylinder>(l, w, h);
+            });
         case 11:
             // Horizontal cylinder with hemispherical ends: straight length L (0 is a
             // sphere), diameter D; V(h) = L times the segment plus the sphere's cap at h.

@@ -30,6 +30,10 @@ struct NoVessel {
     std::string reason;
 };
 
+// The reason for dimensions whose volumes cannot be computed to full precision: so large
+// that they overflow, or so small that their digits are lost.
+NoVessel OutOfRange();
+
 // Either a vessel or the reason there is none. Never a vessel whose volumes are NaN.
 using Built = std::variant<std::unique_ptr<Vessel>, NoVessel>;
 

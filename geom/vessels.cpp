@@ -92,35 +92,88 @@ class StandingVesselImpl final : public Vessel {
 
 bool PositiveFinite(double x) { return std::isfinite(x) && x > 0.0; }
 
+
+// A vessel computed at unit scale and handed out at its true size: levels divided by the
+// scale on the way in, volumes multiplied by its cube on the way out, each an exact step
+// for a power of two (the cube is applied as three steps so it never underflows sooner
+// than the volume itself).
+class RescaledVessel final : public Vessel {
+  public:
+    RescaledVessel(std::unique_ptr<Vessel> inner, double scale)
+        : inner_(std::move(inner)), scale_(scale) {}
+
+    double Height() const override { return inner_->Height() * scale_; }
+    double TotalVolume() const override { return Volume(inner_->TotalVolume()); }
+    double VolumeAt(double h) const override { return Volume(inner_->VolumeAt(h / scale_)); }
+    std::vector<double> Transitions() const override {
+        std::vector<double> levels = inner_->Transitions();
+        for (double& level : levels) level *= scale_;
+        return levels;
+    }
+
+  private:
+    double Volume(double v) const { return v * scale_ * scale_ * scale_; }
+
+    std::unique_ptr<Vessel> inner_;
+    double scale_;
+};
+
 }  // namespace
+
+NoVessel OutOfRange() {
+    return NoVessel{
+        "The dimensions are too large or too small to compute the volume of this vessel."};
+}
 
 namespace detail {
 
 Built Checked(std::unique_ptr<Vessel> vessel) {
-    const NoVessel out_of_range{
-        "The dimensions are too large or too small to compute the volume of this vessel."};
+    // Below this a volume has fewer than the 53 bits of a double, and so has every share
+    // of it.
+    constexpr double kSmallestWholeVolume =
+        std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon();
     const double total = vessel->TotalVolume();
     const double top = vessel->Height();
-    if (!PositiveFinite(total) || !PositiveFinite(top)) return out_of_range;
+    if (!PositiveFinite(total) || !PositiveFinite(top) || total < kSmallestWholeVolume ||
+        std::fpclassify(top) != FP_NORMAL) {
+        return OutOfRange();
+    }
     // A sample of levels, the transitions among them, must give finite volumes too.
     std::vector<double> levels = vessel->Transitions();
     for (int i = 0; i <= 16; ++i) levels.push_back(top * i / 16.0);
     for (double level : levels) {
-        if (!std::isfinite(vessel->VolumeAt(level))) return out_of_range;
+        if (!std::isfinite(vessel->VolumeAt(level))) return OutOfRange();
     }
     return vessel;
 }
 
+double UnitScale(std::initializer_list<double> dims) {
+    double largest = 0.0;
+    for (double d : dims) {
+        if (std::isfinite(d)) largest = std::max(largest, std::abs(d));
+    }
+    if (!(largest > 0.0)) return 1.0;
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    return std::ldexp(1.0, exponent);
+}
+
+std::unique_ptr<Vessel> Rescaled(std::unique_ptr<Vessel> inner, double scale) {
+    if (scale == 1.0) return inner;
+    return std::make_unique<RescaledVessel>(std::move(inner), scale);
+}
+
 }  // namespace detail
 
+// Whether the head's depth is typed by the user (and so scales with the vessel).
+bool TakesTypedDepth(HeadKind kind) {
+    return kind == HeadKind::Ellipsoidal || kind == HeadKind::Conical || kind == HeadKind::Spherical;
+}
+
 double HeadDepth(const Head& head, double diameter) {
-    switch (head.kind) {
-        case HeadKind::Ellipsoidal:
-        case HeadKind::Conical:
-        case HeadKind::Spherical:
-            return head.depth;
-        default:
-            break;
+    if (TakesTypedDepth(head.kind)) {
+        // A depth too small to tell from the rim disc is a flat end.
+        return head.depth < detail::kFlatHeadShare * diameter ? 0.0 : head.depth;
     }
     // A head that cannot close this diameter (a torispherical head outside
     // 0 < k < 0.5, f >= 0.5) has no depth: NaN.
@@ -132,7 +185,8 @@ namespace {
 
 // A cylinder of diameter D with a straight part of the given length (0 or more) and a
 // head at each end, as the lying drum and the standing vessel share it: the inputs
-// checked, the heads resolved, then the vessel made by `make` and checked once more.
+// checked, the heads resolved at unit scale, then the vessel made by `make` from the
+// diameter, the straight length and the heads there, rescaled and checked once more.
 // straightName and flatEnds word the refusals for the vessel at hand.
 template <class Make>
 Built HeadedCylinder(double diameter, double straight, const Head& first, const Head& second,
@@ -145,29 +199,43 @@ Built HeadedCylinder(double diameter, double straight, const Head& first, const 
     for (const Head* head : {&first, &second}) {
         if (auto problem = detail::HeadProblem(*head, diameter)) return NoVessel{*problem};
     }
-    HeadSolid a = detail::ResolveHead(first, diameter);
-    HeadSolid b = detail::ResolveHead(second, diameter);
-    if (straight == 0.0 && a.volume == 0.0 && b.volume == 0.0) {
+    auto typedDepth = [](const Head& head) { return TakesTypedDepth(head.kind) ? head.depth : 0.0; };
+    const double scale =
+        detail::UnitScale({diameter, straight, typedDepth(first), typedDepth(second)});
+    const double d = diameter / scale;
+    const double l = straight / scale;
+    if (detail::LosesDigits(diameter, d) || detail::LosesDigits(straight, l)) {
+        return OutOfRange();
+    }
+    // A typed depth that loses its digits here is far below the flat-end share of the
+    // diameter, and is read as a flat end like any depth that small.
+    auto atUnitScale = [scale](Head head) {
+        if (TakesTypedDepth(head.kind)) head.depth /= scale;
+        return head;
+    };
+    HeadSolid a = detail::ResolveHead(atUnitScale(first), d);
+    HeadSolid b = detail::ResolveHead(atUnitScale(second), d);
+    if (l == 0.0 && a.volume == 0.0 && b.volume == 0.0) {
         return NoVessel{std::string(flatEnds) + " needs a straight " + straightName +
                         " greater than 0."};
     }
-    return detail::Checked(make(a, b));
+    return detail::Checked(detail::Rescaled(make(d, l, a, b), scale));
 }
 
 }  // namespace
 
 Built LyingDrum(double diameter, double length, const Head& left, const Head& right) {
     return HeadedCylinder(diameter, length, left, right, "length", "A lying drum with flat ends",
-                          [&](const HeadSolid& l, const HeadSolid& r) {
-                              return std::make_unique<LyingDrumVessel>(diameter, length, l, r);
+                          [](double d, double l, const HeadSolid& left, const HeadSolid& right) {
+                              return std::make_unique<LyingDrumVessel>(d, l, left, right);
                           });
 }
 
 Built StandingVessel(double diameter, double height, const Head& bottom, const Head& top) {
     return HeadedCylinder(diameter, height, bottom, top, "height",
                           "A standing vessel with flat ends",
-                          [&](const HeadSolid& b, const HeadSolid& t) {
-                              return std::make_unique<StandingVesselImpl>(diameter, height, b, t);
+                          [](double d, double h, const HeadSolid& b, const HeadSolid& t) {
+                              return std::make_unique<StandingVesselImpl>(d, h, b, t);
                           });
 }
 

@@ -2,7 +2,9 @@
 #include "tableout/devicetable.h"
 
 #include <cmath>
+#include <limits>
 
+#include "base/error.h"
 #include "calc/catalogue.h"
 #include "calc/text.h"
 #include "tableout/tableout.h"
@@ -52,9 +54,18 @@ geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
     std::array<double, 4> boxes{};
     const calc::ShapeInfo& info = calc::Shape(shape);
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (info.labels[k] != nullptr) {
-            boxes[k] = static_cast<double>(calc::TextToExtended(texts[k], decimalSeparator));
+        if (info.labels[k] == nullptr) continue;
+        const long double value = calc::TextToExtended(texts[k], decimalSeparator);
+        // The exact geometry computes in double: a value beyond its range is an overflow,
+        // a value too small for it a size whose volume cannot be computed, never a 0 or an
+        // infinity taken for a text that is no positive number.
+        if (std::isinf(value) || std::fabs(value) > std::numeric_limits<double>::max()) {
+            throw ostrelix::Error(ostrelix::ErrorKind::Overflow, "Floating point overflow");
         }
+        if (value != 0 && std::fabs(value) < std::numeric_limits<double>::min()) {
+            return geom::OutOfRange();
+        }
+        boxes[k] = static_cast<double>(value);
     }
     return geom::FromShape(shape, boxes);
 }

@@ -26,6 +26,7 @@
 #include "ui/filedialogs.h"
 #include "ui/tablemenu.h"
 #include "ui/texts.h"
+#include "ui/plaintext.h"
 
 namespace ui {
 
@@ -287,10 +288,9 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
     for (std::size_t k = 0; k < info.labels.size(); ++k) {
         if (info.labels[k]) dimensions << Q(info.labels[k]) + u'=' + Q(table_.texts[k]);
     }
-    Summary =
-        new QLabel(Q(shapeName) + QStringLiteral(": ") + dimensions.join(QStringLiteral(", ")) +
-                       QStringLiteral(", ") + Q(table_.volumeText),
-                   this);
+    Summary = PlainLabel(this, Q(shapeName) + QStringLiteral(": ") +
+                                   dimensions.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+                                   Q(table_.volumeText));
     Summary->setObjectName(QStringLiteral("Summary"));
 
     Points = new QTableWidget(calc::kPoints, 5, this);
@@ -324,10 +324,10 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
     Points->setMinimumWidth(width);
     Points->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Verdict = new QLabel(this);
+    Verdict = PlainLabel(this);
     Verdict->setObjectName(QStringLiteral("Verdict"));
     Verdict->setWordWrap(true);
-    Transmitter = new QLabel(this);
+    Transmitter = PlainLabel(this);
     Transmitter->setObjectName(QStringLiteral("Transmitter"));
     Transmitter->setWordWrap(true);
     if (const auto& c = report_.comparison) {
@@ -339,7 +339,7 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
         Verdict->setText(Q(t.noVessel).arg(Q(report_.noVessel)));
     }
 
-    Notes = new QLabel(this);
+    Notes = PlainLabel(this);
     Notes->setObjectName(QStringLiteral("Notes"));
     Notes->setWordWrap(true);
     const QStringList notes = NoteSentences(t, table_, report_);

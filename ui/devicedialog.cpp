@@ -39,6 +39,7 @@
 #include "ui/tradiogroup.h"
 #include "ui/unit1.h"
 #include "ui/vesselpicture.h"
+#include "ui/plaintext.h"
 
 namespace ui {
 
@@ -105,7 +106,7 @@ void DeviceTableDialog::BuildDesign() {
     vesselLayout->addWidget(Source, 0, 0, 1, 3);
 
     auto label = [&](const char* name, const QString& text) {
-        auto* l = new QLabel(text, vesselBox);
+        auto* l = PlainLabel(vesselBox, text);
         l->setObjectName(Q(name));
         return l;
     };
@@ -195,7 +196,7 @@ void DeviceTableDialog::BuildDesign() {
     // What the table is: its figures, its rows, its chart, and the two look-ups.
     auto* right = new QVBoxLayout;
     auto resultLabel = [&](const char* name) {
-        auto* l = new QLabel(this);
+        auto* l = PlainLabel(this);
         l->setObjectName(Q(name));
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         right->addWidget(l);
@@ -224,16 +225,16 @@ void DeviceTableDialog::BuildDesign() {
     auto* lookups = new QGridLayout;
     PercentIn = new QLineEdit(this);
     PercentIn->setObjectName(QStringLiteral("PercentIn"));
-    LevelOut = new QLabel(this);
+    LevelOut = PlainLabel(this);
     LevelOut->setObjectName(QStringLiteral("LevelOut"));
     LevelIn = new QLineEdit(this);
     LevelIn->setObjectName(QStringLiteral("LevelIn"));
-    VolumeOut = new QLabel(this);
+    VolumeOut = PlainLabel(this);
     VolumeOut->setObjectName(QStringLiteral("VolumeOut"));
-    lookups->addWidget(new QLabel(Q(texts.levelAtPercent), this), 0, 0);
+    lookups->addWidget(PlainLabel(this, Q(texts.levelAtPercent)), 0, 0);
     lookups->addWidget(PercentIn, 0, 1);
     lookups->addWidget(LevelOut, 0, 2);
-    lookups->addWidget(new QLabel(Q(texts.volumeAtLevel), this), 1, 0);
+    lookups->addWidget(PlainLabel(this, Q(texts.volumeAtLevel)), 1, 0);
     lookups->addWidget(LevelIn, 1, 1);
     lookups->addWidget(VolumeOut, 1, 2);
     lookups->setColumnStretch(2, 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/devicedisplay.h"
 
+#include <QLocale>
+
 #include "ui/report.h"
 #include "ui/texts.h"
 
@@ -106,6 +108,11 @@ QString RefusalText(const geom::TableRefusal& r, bool chinese) {
             return q(t.refuseSpanOutside).arg(Plain(r.low), Plain(r.high), Plain(r.other));
         case geom::TableProblem::NoVolume:
             return q(t.refuseNoVolume);
+        case geom::TableProblem::SpanTooNarrow:
+            return q(t.refuseSpanTooNarrow)
+                .arg(QString::number(r.low, 'g', QLocale::FloatingPointShortest),
+                     QString::number(r.high, 'g', QLocale::FloatingPointShortest))
+                .arg(r.count);
     }
     return QString::fromStdString(r.message);
 }

@@ -7,6 +7,8 @@
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "ui/plaintext.h"
+
 namespace ui {
 
 namespace {
@@ -25,7 +27,11 @@ int CaptionWidth(const QString& caption) {
 }
 
 std::unique_ptr<QMessageBox> QtMessageBoxes::Build(const MessageBox& box) {
-    auto dialog = std::make_unique<QMessageBox>(box.icon, box.caption, box.text, box.buttons);
+    // The text is set once the box shows text as text, so that no markup in it is ever
+    // read.
+    auto dialog = std::make_unique<QMessageBox>(box.icon, box.caption, QString(), box.buttons);
+    ShowPlain(*dialog);
+    dialog->setText(box.text);
     dialog->setWindowModality(Qt::ApplicationModal);
     if (box.defaultButton != QMessageBox::NoButton) dialog->setDefaultButton(box.defaultButton);
     // The box sizes itself to its text and buttons when shown; a row of this width

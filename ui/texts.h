@@ -116,6 +116,7 @@ struct DeviceTexts {
     const char* refuseSpanOrder = nullptr;    // %1 low, %2 high
     const char* refuseSpanOutside = nullptr;  // %1 low, %2 high, %3 height
     const char* refuseNoVolume = nullptr;
+    const char* refuseSpanTooNarrow = nullptr;  // %1 low, %2 high, %3 rows
 };
 
 struct InterfaceTexts {
@@ -425,6 +426,7 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .refuseSpanOrder = "量程的 0 % 液位 (%1) 必須低於 100 % 液位 (%2)。",
                 .refuseSpanOutside = "量程 %1 至 %2 必須在槽內,即 0 至 %3。",
                 .refuseNoVolume = "量程內沒有容積:無法製作表格。",
+                .refuseSpanTooNarrow = "量程 %1 至 %2 太窄,容不下 %3 個互不相同的液位與容積。",
             },
     },
 };

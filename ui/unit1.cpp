@@ -42,6 +42,7 @@
 #include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit2.h"
+#include "ui/plaintext.h"
 
 namespace ui {
 
@@ -156,14 +157,14 @@ void TForm1::BuildDesign() {
     RadioGroup1->setTitle(QStringLiteral("Tank Select"));
     RadioGroup1->setGeometry(1, 1, kPanelWidth - 2, kRadioGroupHeight);
 
-    Image1 = new QLabel(Panel1);
+    Image1 = PlainLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setGeometry(1, 1 + kRadioGroupHeight, kPanelWidth - 2, kDesignImageHeight);
 
     const QFont labelFont = DesignFont(QStringLiteral("MS Sans Serif"), 19);
     auto makeLabel = [&](const char* name, const char* caption, int top) {
-        auto* label = new QLabel(Panel1);
+        auto* label = PlainLabel(Panel1);
         label->setObjectName(Q(name));
         label->setFont(labelFont);
         QPalette palette = label->palette();

@@ -10,6 +10,7 @@
 
 #include "ui/fonts.h"
 #include "ui/resources.h"
+#include "ui/plaintext.h"
 
 namespace ui {
 
@@ -17,7 +18,7 @@ namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pixelSize,
                   const QColor& colour, QPoint place) {
-    auto* label = new QLabel(text, parent);
+    auto* label = PlainLabel(parent, text);
     label->setObjectName(QString::fromUtf8(name));
     label->setFont(DesignFont(QStringLiteral("MS Sans Serif"), pixelSize, true));
     QPalette palette = label->palette();
@@ -48,7 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1->setLineWidth(1);
     Panel1->setMidLineWidth(1);
 
-    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon = PlainLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 73, 57);
     ProgramIcon->setScaledContents(true);

@@ -285,9 +285,21 @@ TEST(CompanionVessel, RefusesWithAMessage) {
         {{"--vessel=drum", "--diameter=2", "--length=3", "--levels=1,x"},
          64,
          "ostrelix-table: --levels: entry 2, 'x', is not a number"},
+        // A level outside the vessel, and sizes beyond what can be computed, describe no
+        // vessel's volume: 1, not a command line that cannot be read.
         {{"--vessel=drum", "--diameter=2", "--length=3", "--levels=2.5"},
-         64,
-         "ostrelix-table: --levels: 2.5 lies outside the vessel, whose levels run from 0 to 2"},
+         1,
+         "--levels: 2.5 lies outside the vessel, whose levels run from 0 to 2"},
+        {{"--vessel=drum", "--diameter=1e309", "--length=3"},
+         1,
+         "Floating point overflow: --diameter=1e309 is beyond the largest number the program "
+         "computes with."},
+        {{"--vessel=standing", "--diameter=2", "--height=1e-400"},
+         1,
+         "The dimensions are too large or too small to compute the volume of this vessel."},
+        {{"--vessel=drum", "--diameter=2", "--length=5e-324", "--levels=1"},
+         1,
+         "The dimensions are too large or too small to compute the volume of this vessel."},
         {{"--vessel=drum", "--diameter=2", "--length=3", "9", "1", "1", "1", "1"},
          64,
          "ostrelix-table: give either SHAPE and its four texts or the vessel options"},

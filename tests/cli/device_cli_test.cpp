@@ -228,6 +228,32 @@ TEST(CompanionDevice, RefusalsAndUsageErrors) {
          "Height2, the wall at the shallow side, cannot be higher than Height1, the wall at the "
          "deep side.\n"},
         {{"9", "3", "two", "0", "0"}, 1, "'two' is not a valid floating point value\n"},
+        // A span too narrow for distinct levels; sizes beyond the double range named for
+        // what they are, never "not a number" or "greater than 0".
+        {{"--span=1:1.0000000000000002", "--points=3", "--vessel=drum", "--diameter=2",
+          "--length=3"},
+         1,
+         "The span from 1 to 1.0000000000000002 is too narrow to hold 3 distinct levels and "
+         "volumes.\n"},
+        {{"1", "1e400", "2", "3", "0"}, 1, "Floating point overflow\n"},
+        {{"1", "1e5000", "2", "3", "0"}, 1, "Floating point overflow\n"},
+        {{"1", "1e-400", "2", "3", "0"},
+         1,
+         "The dimensions are too large or too small to compute the volume of this vessel.\n"},
+        {{"--vessel=drum", "--diameter=1e309", "--length=3"},
+         1,
+         "Floating point overflow: --diameter=1e309 is beyond the largest number the program "
+         "computes with.\n"},
+        {{"--vessel=drum", "--diameter=1e-400", "--length=3"},
+         1,
+         "The dimensions are too large or too small to compute the volume of this vessel.\n"},
+        {{"--vessel=standing", "--diameter=1e-200", "--height=1e-200", "--bottom=conical",
+          "--depth-bottom=1e-200"},
+         1,
+         "The dimensions are too large or too small to compute the volume of this vessel.\n"},
+        {{"--vessel=drum", "--diameter=2", "--length=0", "--heads=conical", "--depth=1e-300"},
+         1,
+         "A lying drum with flat ends needs a straight length greater than 0.\n"},
         {{"--vessel=drum", "--diameter=2", "--length=0"},
          1,
          "A lying drum with flat ends needs a straight length greater than 0.\n"},

@@ -3,6 +3,8 @@
 // they refuse, and that the vessel they build holds the published volumes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +34,23 @@ TEST(VesselOptions, NumbersAreDecimalWithAPoint) {
         ASSERT_TRUE(v) << g.text;
         EXPECT_EQ(*v, g.value) << g.text;
     }
-    for (const char* bad : {"", "1,5", "1e", "inf", "nan", "0x10", "1e999", " 1", "1 ", "+-1",
-                            "++1", "--1", "1.5.2", "1m"}) {
+    for (const char* bad : {"", "1,5", "1e", "inf", "nan", "0x10", " 1", "1 ", "+-1", "++1",
+                            "--1", "1.5.2", "1m"}) {
         EXPECT_FALSE(cli::ParseOptionNumber(bad)) << bad;
+    }
+    // Numbers beyond the range of a double are numbers still: too large an infinity of
+    // their sign (told as an overflow), too small the nearest double that is not 0.
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        double value;
+    } beyond[] = {{"1e999", inf},   {"-1e999", -inf},   {"1e-400", tiny},
+                  {"-1e-400", -tiny}, {"1e-310", 1e-310}, {"+1e5000", inf}};
+    for (const auto& b : beyond) {
+        const auto v = cli::ParseOptionNumber(b.text);
+        ASSERT_TRUE(v) << b.text;
+        EXPECT_EQ(*v, b.value) << b.text;
     }
     const auto list = cli::ParseNumberList("0,1.5,+3");
     ASSERT_TRUE(std::holds_alternative<std::vector<double>>(list));
