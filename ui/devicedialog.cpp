@@ -32,6 +32,7 @@
 #include "ui/devicedisplay.h"
 #include "ui/errorbox.h"
 #include "ui/filedialogs.h"
+#include "ui/plaintext.h"
 #include "ui/report.h"
 #include "ui/reportform.h"
 #include "ui/tablemenu.h"
@@ -39,7 +40,6 @@
 #include "ui/tradiogroup.h"
 #include "ui/unit1.h"
 #include "ui/vesselpicture.h"
-#include "ui/plaintext.h"
 
 namespace ui {
 
@@ -181,13 +181,13 @@ void DeviceTableDialog::BuildDesign() {
     Unit->setObjectName(QStringLiteral("Unit"));
     Unit->addItem(Q(texts.noUnit));
     for (const char* symbol : {"mm", "cm", "m", "in", "ft"}) Unit->addItem(Q(symbol));
-    tableLayout->addRow(Q(texts.points), Points);
-    tableLayout->addRow(Q(texts.spacing), Spacing);
-    tableLayout->addRow(Q(texts.levels), Levels);
-    tableLayout->addRow(Q(texts.spanLow), SpanLow);
-    tableLayout->addRow(Q(texts.spanHigh), SpanHigh);
-    tableLayout->addRow(Q(texts.volumeBasis), Basis);
-    tableLayout->addRow(Q(texts.unit), Unit);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.points)), Points);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spacing)), Spacing);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.levels)), Levels);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spanLow)), SpanLow);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spanHigh)), SpanHigh);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.volumeBasis)), Basis);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.unit)), Unit);
 
     auto* left = new QVBoxLayout;
     left->addWidget(vesselBox, 1);

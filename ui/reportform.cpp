@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "ui/plaintext.h"
 #include "ui/texts.h"
 
 namespace ui {
@@ -58,7 +59,7 @@ ReportForm::ReportForm(const ReportHeader& header, bool chinese, QWidget* parent
         auto* edit = new QLineEdit(text, this);
         edit->setObjectName(Q(name));
         edit->setMinimumWidth(260);
-        form->addRow(Q(caption), edit);
+        form->addRow(PlainLabel(this, Q(caption)), edit);
         return edit;
     };
     TagNumber = makeEdit("TagNumber", texts.tagNumber, header.tagNumber);
@@ -70,7 +71,7 @@ ReportForm::ReportForm(const ReportHeader& header, bool chinese, QWidget* parent
     Date->setObjectName(QStringLiteral("Date"));
     Date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     Date->setCalendarPopup(true);
-    form->addRow(Q(texts.date), Date);
+    form->addRow(PlainLabel(this, Q(texts.date)), Date);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

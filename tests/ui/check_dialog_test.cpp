@@ -170,6 +170,21 @@ TEST_F(CheckDialogTest, OpensOnTheKeptTableInBothLanguages) {
 
 // Boxes that describe no vessel: the reason, the notes in the interface's language, the
 // exact columns empty, and a chart of the set points alone.
+// Every label of the dialog shows its text as text.
+TEST_F(CheckDialogTest, EveryLabelShowsPlainText) {
+    WriteSettings("0", "6");
+    StartWithMenu();
+    Compute(Shape6Texts());
+    ui::CheckDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    const QList<QLabel*> labels = d->findChildren<QLabel*>();
+    EXPECT_FALSE(labels.isEmpty());
+    for (const QLabel* label : labels) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+    d->close();
+}
+
 TEST_F(CheckDialogTest, WithoutAVesselTellsWhyAndWhatATransmitterObjectsTo) {
     WriteSettings("0", "6");
     StartWithMenu();

@@ -25,6 +25,7 @@
 #include <numbers>
 
 #include "calc/catalogue.h"
+#include "fifo_watch.h"
 #include "geom/vessel.h"
 #include "print_support.h"
 #include "table_support.h"
@@ -265,6 +266,43 @@ TEST_F(DeviceTableTest, TellsWhyThereIsNoVessel) {
         EXPECT_EQ(d.Status->text(), "Straight length: 'abc' is not a valid floating point value.");
         d.Straight->setText(QStringLiteral("3"));
         EXPECT_TRUE(d.Table());
+    });
+}
+
+// A diameter typed as markup is quoted in the status line letter for letter; the picture
+// it names is never opened, and every label of the dialog shows plain text.
+TEST_F(DeviceTableTest, TheStatusLineQuotesMarkupAsText) {
+    testsupport::FifoWatch fifo(fs::current_path() / "picture.fifo");
+    ASSERT_TRUE(fifo.Made());
+    const QString typed = QStringLiteral("<img src=") + QString::fromStdString(fifo.Path()) +
+                          QStringLiteral("><b>2</b><h1>large</h1>");
+    StartWithItem();
+    ClickShape(9);
+    Open([&](ui::DeviceTableDialog& d) {
+        TypeDrum(d, typed, QStringLiteral("3"));
+        d.grab();
+        EXPECT_EQ(d.Status->text(),
+                  "Diameter: '" + typed + "' is not a valid floating point value.");
+        for (const QLabel* label : d.findChildren<QLabel*>()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    });
+    EXPECT_FALSE(fifo.Opened()) << "the dialog read the picture a typed text names";
+}
+
+// The companion's one-ulp span in the dialog: refused with its reason, never a table of
+// two equal levels.
+TEST_F(DeviceTableTest, RefusesASpanTooNarrowForItsPoints) {
+    StartWithItem();
+    ClickShape(9);
+    Open([&](ui::DeviceTableDialog& d) {
+        TypeDrum(d, QStringLiteral("2"), QStringLiteral("3"));
+        d.SpanLow->setText(QStringLiteral("1"));
+        d.SpanHigh->setText(QStringLiteral("1.0000000000000002"));
+        EXPECT_FALSE(d.Table());
+        EXPECT_EQ(d.Status->text(),
+                  "The span from 1 to 1.0000000000000002 is too narrow to hold 21 distinct "
+                  "levels and volumes.");
     });
 }
 

@@ -11,17 +11,24 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 #include "calc/catalogue.h"
+#include "fifo_watch.h"
 #include "ui/errorbox.h"
+#include "ui/messageboxes.h"
 #include "ui/tchart.h"
 #include "ui/tedit.h"
 #include "ui/tradiogroup.h"
+#include "ui/unit2.h"
 #include "window_support.h"
 
 namespace uitest {
@@ -250,6 +257,72 @@ TEST_F(WindowTest, OutOfMemoryInTheComputationIsNoInvalidSetting) {
     w.BitBtn1->click();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(w.Series1->Count(), 21);
+}
+
+// ---------------------------------------------------------------- markup
+
+// A text that looks like markup, as a user might type, paste or save it: a picture read
+// from a FIFO (reading it would wait for a writer forever; the watch lets the test fail
+// instead), and bold and heading tags.
+QString Markup(const testsupport::FifoWatch& fifo) {
+    return QStringLiteral("<img src=") + QString::fromStdString(fifo.Path()) +
+           QStringLiteral("><b>bold</b><h1>large</h1>");
+}
+
+// The error box quoting a saved or typed text shows it letter for letter: the box is
+// built, laid out and painted, and the pictures it names are never opened.
+TEST_F(WindowTest, TheErrorBoxShowsMarkupAsText) {
+    testsupport::FifoWatch fifo(std::filesystem::current_path() / "picture.fifo");
+    ASSERT_TRUE(fifo.Made());
+    const QString typed = Markup(fifo);
+    const ostrelix::Error error(
+        ostrelix::ErrorKind::NotANumber,
+        "'" + typed.toStdString() + "' is not a valid floating point value");
+    const std::unique_ptr<QMessageBox> box = ui::QtMessageBoxes::Build(
+        {ui::ErrorBoxText(ui::ErrorTextForBox(error)), QStringLiteral("Ostrelix"),
+         QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+    box->grab();
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), u'\'' + typed + kNotAFloat);
+    const QLabel* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(fifo.Opened()) << "the box read the picture its text names";
+}
+
+// The same text saved in the tank data: the window starts, quotes it in the error box and
+// shows it in its box, and never opens the picture.
+TEST_F(WindowTest, AMarkupTextSavedInTheBoxesIsNeverReadAsMarkup) {
+    testsupport::FifoWatch fifo(std::filesystem::current_path() / "picture.fifo");
+    ASSERT_TRUE(fifo.Made());
+    const QString typed = Markup(fifo);
+    std::vector<std::string> lines(55, "1");
+    lines[0] = typed.toStdString();
+    WriteLines(Path("INF", "TankData.txt"), lines);
+    WriteSettings("0", "1");
+    TForm1& w = Start();
+    w.grab();
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].text, u'\'' + typed + kNotAFloat);
+    ui::QtMessageBoxes::Build(boxes.shown[0])->grab();
+    EXPECT_EQ(w.Edit1->text(), typed);
+    EXPECT_FALSE(fifo.Opened()) << "the window read the picture a saved text names";
+}
+
+// Every label of the window and the About window shows its text as text: a label made
+// any other way would read a user's text as markup.
+TEST_F(WindowTest, EveryLabelShowsPlainText) {
+    WriteSettings("0", "1");
+    TForm1& w = Start();
+    ui::TAboutBox about;
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&w), static_cast<const QWidget*>(&about)}) {
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        EXPECT_FALSE(labels.isEmpty());
+        for (const QLabel* label : labels) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace

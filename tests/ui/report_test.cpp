@@ -130,6 +130,20 @@ TEST_F(ReportPdf, OneA4PageWithTheHeaderTheShapeTheRowsTheChartAndTheFoot) {
     }
 }
 
+// Header answers that look like markup are printed letter for letter.
+TEST_F(ReportPdf, PrintsMarkupInTheAnswersAsText) {
+    SKIP_WITHOUT_POPPLER();
+    WriteSettings("0", "1");
+    StartWithMenu();
+    ui::ReportHeader header = SampleHeader();
+    header.tagNumber = QStringLiteral("<b>LT-1</b>");
+    header.vessel = QStringLiteral("<h1>T-12</h1>");
+    header.location = QStringLiteral("<img src=/dev/zero>");
+    Export(header);
+    ExpectOnThePage(PdfText(Pdf()), {"Tag number: <b>LT-1</b>", "Vessel / service: <h1>T-12</h1>",
+                                     "Location: <img src=/dev/zero>"});
+}
+
 TEST_F(ReportPdf, InTheChineseInterfaceIsInChineseWithAChineseFontEmbedded) {
     SKIP_WITHOUT_POPPLER();
     WriteSettings("1", "5");
