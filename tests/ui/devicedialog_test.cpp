@@ -290,9 +290,9 @@ TEST_F(DeviceTableTest, TheStatusLineQuotesMarkupAsText) {
     EXPECT_FALSE(fifo.Opened()) << "the dialog read the picture a typed text names";
 }
 
-// The companion's one-ulp span in the dialog: refused with its reason, never a table of
-// two equal levels.
-TEST_F(DeviceTableTest, RefusesASpanTooNarrowForItsPoints) {
+// The companion's one-ulp span and subnormal length in the dialog: refused with their
+// reasons, never a table of two equal levels or a wrong share.
+TEST_F(DeviceTableTest, RefusesSpansAndSizesBeyondTheNumbers) {
     StartWithItem();
     ClickShape(9);
     Open([&](ui::DeviceTableDialog& d) {
@@ -303,6 +303,18 @@ TEST_F(DeviceTableTest, RefusesASpanTooNarrowForItsPoints) {
         EXPECT_EQ(d.Status->text(),
                   "The span from 1 to 1.0000000000000002 is too narrow to hold 21 distinct "
                   "levels and volumes.");
+        // A subnormal length: refused as out of range, never a share of 66.67 % at half
+        // height.
+        d.SpanLow->clear();
+        d.SpanHigh->clear();
+        d.Straight->setText(QStringLiteral("5e-324"));
+        EXPECT_FALSE(d.Table());
+        EXPECT_EQ(d.Status->text(),
+                  "The dimensions are too large or too small to compute the volume of this "
+                  "vessel.");
+        d.Straight->setText(QStringLiteral("1e-280"));
+        ASSERT_TRUE(d.Table());
+        EXPECT_NEAR(d.Table()->rows[10].volumePercent, 50, 1e-9);
     });
 }
 
