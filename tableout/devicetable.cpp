@@ -49,23 +49,26 @@ std::string JsonNumber(double value) {
 
 }  // namespace
 
+double ExactDimension(long double value) {
+    if (std::isinf(value) || std::fabs(value) > std::numeric_limits<double>::max()) {
+        throw ostrelix::Error(ostrelix::ErrorKind::Overflow, "Floating point overflow");
+    }
+    const double exact = static_cast<double>(value);
+    if (exact == 0 && value != 0) {
+        const double smallest = std::numeric_limits<double>::denorm_min();
+        return value < 0 ? -smallest : smallest;
+    }
+    return exact;
+}
+
 geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
                         std::string_view decimalSeparator) {
     std::array<double, 4> boxes{};
     const calc::ShapeInfo& info = calc::Shape(shape);
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (info.labels[k] == nullptr) continue;
-        const long double value = calc::TextToExtended(texts[k], decimalSeparator);
-        // The exact geometry computes in double: a value beyond its range is an overflow,
-        // a value too small for it a size whose volume cannot be computed, never a 0 or an
-        // infinity taken for a text that is no positive number.
-        if (std::isinf(value) || std::fabs(value) > std::numeric_limits<double>::max()) {
-            throw ostrelix::Error(ostrelix::ErrorKind::Overflow, "Floating point overflow");
+        if (info.labels[k] != nullptr) {
+            boxes[k] = ExactDimension(calc::TextToExtended(texts[k], decimalSeparator));
         }
-        if (value != 0 && std::fabs(value) < std::numeric_limits<double>::min()) {
-            return geom::OutOfRange();
-        }
-        boxes[k] = static_cast<double>(value);
     }
     return geom::FromShape(shape, boxes);
 }

@@ -422,7 +422,7 @@ void DeviceTableDialog::EnableFields() {
 
 double DeviceTableDialog::Number(const QString& text, const QString& field) const {
     try {
-        return static_cast<double>(
+        return tableout::ExactDimension(
             calc::TextToExtended(text.toStdString(), start_.decimalSeparator));
     } catch (const ostrelix::Error& error) {
         throw ostrelix::Error(

@@ -312,6 +312,17 @@ TEST_F(DeviceTableTest, RefusesSpansAndSizesBeyondTheNumbers) {
         EXPECT_EQ(d.Status->text(),
                   "The dimensions are too large or too small to compute the volume of this "
                   "vessel.");
+        // Numbers beyond the range of numbers are told as what they are.
+        for (const char* huge : {"1e400", "1e5000"}) {
+            d.Straight->setText(QString::fromLatin1(huge));
+            EXPECT_EQ(d.Status->text(), "Straight length: Floating point overflow.");
+        }
+        d.Straight->setText(QString(32767, u'9'));
+        EXPECT_EQ(d.Status->text(), "Straight length: Floating point overflow.");
+        d.Straight->setText(QStringLiteral("1e-400"));
+        EXPECT_EQ(d.Status->text(),
+                  "The dimensions are too large or too small to compute the volume of this "
+                  "vessel.");
         d.Straight->setText(QStringLiteral("1e-280"));
         ASSERT_TRUE(d.Table());
         EXPECT_NEAR(d.Table()->rows[10].volumePercent, 50, 1e-9);
