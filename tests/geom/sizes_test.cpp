@@ -194,3 +194,46 @@ TEST(VesselSizes, SpansTooNarrowForTheirPointsAreRefused) {
 }
 
 }  // namespace
+
+// Every kind of head on drums and standing vessels far below (and above) any tank: the
+// shares at every sampled level are those of the same vessel at diameter 1, or the vessel
+// is refused as out of range; never a wrong share.
+TEST(VesselSizes, EveryHeadKindAtTinySizesIsExactOrRefused) {
+    const HeadKind kinds[] = {
+        HeadKind::Flat,         HeadKind::Hemispherical, HeadKind::SemiEllipsoidal21,
+        HeadKind::Ellipsoidal,  HeadKind::Conical,       HeadKind::Spherical,
+        HeadKind::Din28011,     HeadKind::Din28013,      HeadKind::AsmeFlangedDished,
+        HeadKind::Torispherical};
+    auto head = [](HeadKind kind, double size) { return Head{kind, 0.3 * size, 0.9, 0.12}; };
+    for (HeadKind kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const geom::Built unitDrum = geom::LyingDrum(1, 1.5, head(kind, 1), head(kind, 1));
+        const geom::Built unitStanding = geom::StandingVessel(1, 1.5, head(kind, 1), head(kind, 1));
+        for (double size : {1e-70, 1e-90, 1e-100, 1e-110, 1e-200, 1e70, 1e100}) {
+            SCOPED_TRACE(size);
+            const geom::Built drum =
+                geom::LyingDrum(size, 1.5 * size, head(kind, size), head(kind, size));
+            const geom::Built standing =
+                geom::StandingVessel(size, 1.5 * size, head(kind, size), head(kind, size));
+            const std::pair<const geom::Built*, const geom::Built*> pairs[] = {
+                {&drum, &unitDrum}, {&standing, &unitStanding}};
+            for (const auto& [built, unitBuilt] : pairs) {
+                const geom::Vessel* v = VesselOf(*built);
+                const geom::Vessel* unit = VesselOf(*unitBuilt);
+                ASSERT_NE(unit, nullptr);
+                if (v == nullptr) {
+                    EXPECT_EQ(ReasonOf(*built), kOutOfRange);
+                    EXPECT_TRUE(size <= 1e-100 || size >= 1e100) << "refused needlessly";
+                    continue;
+                }
+                EXPECT_NEAR(v->Height() / size, unit->Height(), 1e-15 * unit->Height());
+                for (int i = 0; i <= 20; ++i) {
+                    const double x = unit->Height() * i / 20;
+                    EXPECT_NEAR(v->VolumeAt(x * size) / v->TotalVolume(),
+                                unit->VolumeAt(x) / unit->TotalVolume(), 1e-13)
+                        << "at " << x;
+                }
+            }
+        }
+    }
+}
