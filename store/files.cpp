@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -179,6 +180,26 @@ int SyncWithRetry(int fd) {
     return result;
 }
 
+// The path a chain of links leads to, whether or not a file is there; a relative link
+// is read from the folder of the link. Too long a chain (or a loop) cannot be saved
+// through.
+std::string FollowLinks(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) CannotCreate(path);
+        link.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = current.rfind('/');
+        current = link[0] == '/' || slash == std::string::npos
+                      ? link
+                      : current.substr(0, slash + 1) + link;
+    }
+    CannotCreate(path);
+}
+
 }  // namespace
 
 std::string ReadRegularFile(const std::string& path, bool untilNul) {
@@ -217,19 +238,13 @@ std::string ReadRegularFile(const std::string& path, bool untilNul) {
 }
 
 void ReplaceRegularFile(const std::string& path, std::string_view bytes) {
-    // The file to replace: a link is followed to the file it leads to.
-    std::string target = path;
-    struct stat link {};
+    // The file to replace: a link is followed to the file it leads to, also where that
+    // file is not made yet (the save then makes it).
+    const std::string target = FollowLinks(path);
     struct stat old {};
-    const bool exists = ::lstat(path.c_str(), &link) == 0;
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
     if (exists) {
-        if (S_ISLNK(link.st_mode)) {
-            const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr),
-                                                                  &std::free);
-            if (!resolved) CannotCreate(path);
-            target = resolved.get();
-        }
-        if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) CannotCreate(path);
+        if (!S_ISREG(old.st_mode)) CannotCreate(path);
         // Renaming over the file needs no right to write to it; refuse what writing it
         // in place would refuse (read-only, no rights, read-only volume).
         const Fd probe(OpenWithoutWaiting(target, O_WRONLY | O_APPEND));

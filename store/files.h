@@ -19,7 +19,8 @@ std::string ReadRegularFile(const std::string& path, bool untilNul = false);
 // which is synced and renamed over the file, and then the folder is synced, so that
 // after a crash or a power cut the file is either the old one or the new one in full.
 // A file that is replaced keeps its group and permission bits, and its owner where this
-// process may set it. A link is followed and its target replaced.
+// process may set it. A link is followed and its target replaced, or made where the link
+// leads to no file yet.
 //
 // The temporary is named "<file>.save-<pid>-<6 letters or digits>" and locked (flock)
 // while the save runs. Temporaries of that naming whose lock can be taken are left over

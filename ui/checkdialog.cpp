@@ -23,8 +23,8 @@
 #include "crosscheck/crosscheck.h"
 #include "tableout/tableout.h"
 #include "ui/errorbox.h"
+#include "ui/exportfile.h"
 #include "ui/filedialogs.h"
-#include "ui/tablemenu.h"
 #include "ui/texts.h"
 #include "ui/plaintext.h"
 
@@ -401,7 +401,7 @@ void CheckDialog::ExportCsvClick() {
                                    QDir(folder).filePath(QStringLiteral("set-point-check.csv")),
                                    Q(texts_.csvFilter), QStringLiteral("csv")});
     if (path.isEmpty()) return;
-    WriteFileAtomically(path,
+    WriteExportFile(path,
                         crosscheck::ComparisonCsv(table_, report_, Header(), decimalSeparator_));
 }
 

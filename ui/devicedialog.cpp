@@ -31,6 +31,7 @@
 #include "ui/devicechart.h"
 #include "ui/devicedisplay.h"
 #include "ui/errorbox.h"
+#include "ui/exportfile.h"
 #include "ui/filedialogs.h"
 #include "ui/plaintext.h"
 #include "ui/report.h"
@@ -39,6 +40,7 @@
 #include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit1.h"
+#include "ui/usersettings.h"
 #include "ui/vesselpicture.h"
 
 namespace ui {
@@ -47,11 +49,6 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestrom"),
-                     QStringLiteral("Ostrelix"));
-}
 
 // The remembered choices live in the group "DeviceTable"; a drum's and a standing
 // vessel's dimensions each in a group of their own below it.
@@ -288,43 +285,45 @@ void DeviceTableDialog::BuildDesign() {
 
 void DeviceTableDialog::LoadChoices() {
     loading_ = true;
-    const QSettings settings = Settings();
+    // Without settings that can be kept, the dialog opens on its defaults.
+    const std::unique_ptr<QSettings> settings = OpenUserSettings(boxes_, start_.chinese);
+    auto number = [&](const QString& key, int fallback) {
+        return settings ? settings->value(key, fallback).toInt() : fallback;
+    };
+    auto text = [&](const QString& key) { return SettingText(settings.get(), key); };
     for (int kind = 0; kind < 2; ++kind) {
         VesselFields& f = fields_[kind];
-        auto text = [&](const char* name) {
-            return settings.value(VesselKey(kind, name)).toString();
-        };
-        f.diameter = text("diameter");
-        f.straight = text("straight");
-        f.first =
-            std::clamp(settings.value(VesselKey(kind, "first"), 0).toInt(), 0, kHeadKinds - 1);
-        f.second =
-            std::clamp(settings.value(VesselKey(kind, "second"), 0).toInt(), 0, kHeadKinds - 1);
-        f.firstDepth = text("firstDepth");
-        f.secondDepth = text("secondDepth");
-        f.f = text("f");
-        f.k = text("k");
+        f.diameter = text(VesselKey(kind, "diameter"));
+        f.straight = text(VesselKey(kind, "straight"));
+        f.first = std::clamp(number(VesselKey(kind, "first"), 0), 0, kHeadKinds - 1);
+        f.second = std::clamp(number(VesselKey(kind, "second"), 0), 0, kHeadKinds - 1);
+        f.firstDepth = text(VesselKey(kind, "firstDepth"));
+        f.secondDepth = text(VesselKey(kind, "secondDepth"));
+        f.f = text(VesselKey(kind, "f"));
+        f.k = text(VesselKey(kind, "k"));
     }
-    const int source = std::clamp(settings.value(Key("source"), 0).toInt(), 0, 2);
+    const int source = std::clamp(number(Key("source"), 0), 0, 2);
     // Without a selected shape the dialog opens on a drum.
     Source->setCurrentIndex(source == 0 && start_.shape < 1 ? 1 : source);
     shown_ = CurrentSource();
     if (shown_ != VesselSource::Shape) ShowFields(fields_[shown_ == VesselSource::Drum ? 0 : 1]);
-    Points->setValue(settings.value(Key("points"), geom::kDefaultTablePoints).toInt());
-    Spacing->setCurrentIndex(std::clamp(settings.value(Key("spacing"), 0).toInt(), 0, 2));
-    Levels->setText(settings.value(Key("levels")).toString());
-    SpanLow->setText(settings.value(Key("spanLow")).toString());
-    SpanHigh->setText(settings.value(Key("spanHigh")).toString());
-    Basis->setCurrentIndex(std::clamp(settings.value(Key("basis"), 0).toInt(), 0, 1));
-    Unit->setCurrentIndex(std::clamp(settings.value(Key("unit"), 0).toInt(), 0, kUnits - 1));
-    PercentIn->setText(settings.value(Key("percentAt")).toString());
-    LevelIn->setText(settings.value(Key("levelAt")).toString());
+    Points->setValue(number(Key("points"), geom::kDefaultTablePoints));
+    Spacing->setCurrentIndex(std::clamp(number(Key("spacing"), 0), 0, 2));
+    Levels->setText(text(Key("levels")));
+    SpanLow->setText(text(Key("spanLow")));
+    SpanHigh->setText(text(Key("spanHigh")));
+    Basis->setCurrentIndex(std::clamp(number(Key("basis"), 0), 0, 1));
+    Unit->setCurrentIndex(std::clamp(number(Key("unit"), 0), 0, kUnits - 1));
+    PercentIn->setText(text(Key("percentAt")));
+    LevelIn->setText(text(Key("levelAt")));
     loading_ = false;
     EnableFields();
 }
 
 void DeviceTableDialog::SaveChoices() const {
-    QSettings settings = Settings();
+    const std::unique_ptr<QSettings> kept = OpenUserSettings(boxes_, start_.chinese);
+    if (!kept) return;
+    QSettings& settings = *kept;
     std::array<VesselFields, 2> fields = fields_;
     if (shown_ != VesselSource::Shape) fields[shown_ == VesselSource::Drum ? 0 : 1] = TypedFields();
     for (int kind = 0; kind < 2; ++kind) {
@@ -636,15 +635,15 @@ void DeviceTableDialog::ExportCsvClick() {
         files_.SaveFileName(this, {Q(texts.exportCsvCaption), DocumentsFile("device-table.csv"),
                                    Q(texts.csvFilter), QStringLiteral("csv")});
     if (path.isEmpty()) return;
-    WriteFileAtomically(path, tableout::DeviceCsv(*table_, DeviceColumnWordsFor(start_.chinese),
+    WriteExportFile(path, tableout::DeviceCsv(*table_, DeviceColumnWordsFor(start_.chinese),
                                                   start_.decimalSeparator));
 }
 
 void DeviceTableDialog::ExportReportClick() {
     if (!table_ || !vessel_) return;
-    ReportHeader header = LoadReportHeader(QDate::currentDate());
+    ReportHeader header = LoadReportHeader(QDate::currentDate(), boxes_, start_.chinese);
     if (!forms_.Ask(this, start_.chinese, header)) return;
-    SaveReportHeader(header);
+    SaveReportHeader(header, boxes_, start_.chinese);
     const InterfaceTexts& tableTexts = Texts(start_.chinese);
     const QString path = files_.SaveFileName(
         this, {Q(tableTexts.exportPdfCaption), DocumentsFile("device-table.pdf"),

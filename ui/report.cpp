@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <exception>
 
 #include "base/error.h"
@@ -16,6 +16,7 @@
 #include "ui/chartprinter.h"
 #include "ui/devicedisplay.h"
 #include "ui/errorbox.h"
+#include "ui/exportfile.h"
 #include "ui/texts.h"
 
 #ifndef OSTRELIX_VERSION
@@ -422,12 +423,12 @@ void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSi
 }
 
 void WriteReportPdf(const QString& path, const Report& report, const QPageSize& pageSize) {
-    // The page goes into a temporary file beside the target, which replaces the
-    // target only once the whole file has been written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw CannotCreate(path);
+    // The page is made in memory and then written as the file whole, or not at all.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(pageSize);
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -441,11 +442,7 @@ void WriteReportPdf(const QString& path, const Report& report, const QPageSize& 
             throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
         }
     }
-    if (!file.commit()) {
-        if (file.error() == QFileDevice::WriteError)
-            throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
-        throw CannotCreate(path);
-    }
+    WriteExportFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 void QtReportPrinter::Print(const Report& report, const QPageSize& pageSize) {

@@ -5,20 +5,15 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "ui/plaintext.h"
 #include "ui/texts.h"
+#include "ui/usersettings.h"
 
 namespace ui {
 
 namespace {
-
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestrom"),
-                     QStringLiteral("Ostrelix"));
-}
 
 // Keys of the remembered answers, in the group "Report".
 constexpr const char* kTagNumber = "Report/tagNumber";
@@ -31,21 +26,22 @@ QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-ReportHeader LoadReportHeader(const QDate& today) {
-    const QSettings settings = Settings();
-    auto text = [&](const char* key) { return settings.value(Q(key)).toString(); };
+ReportHeader LoadReportHeader(const QDate& today, MessageBoxes& boxes, bool chinese) {
+    const std::unique_ptr<QSettings> settings = OpenUserSettings(boxes, chinese);
+    auto text = [&](const char* key) { return SettingText(settings.get(), Q(key)); };
     return {text(kTagNumber),  text(kVessel),     text(kLocation),
             text(kInstrument), text(kPreparedBy), today};
 }
 
-void SaveReportHeader(const ReportHeader& header) {
-    QSettings settings = Settings();
-    settings.setValue(Q(kTagNumber), header.tagNumber);
-    settings.setValue(Q(kVessel), header.vessel);
-    settings.setValue(Q(kLocation), header.location);
-    settings.setValue(Q(kInstrument), header.instrument);
-    settings.setValue(Q(kPreparedBy), header.preparedBy);
-    settings.sync();
+void SaveReportHeader(const ReportHeader& header, MessageBoxes& boxes, bool chinese) {
+    const std::unique_ptr<QSettings> settings = OpenUserSettings(boxes, chinese);
+    if (!settings) return;
+    settings->setValue(Q(kTagNumber), header.tagNumber);
+    settings->setValue(Q(kVessel), header.vessel);
+    settings->setValue(Q(kLocation), header.location);
+    settings->setValue(Q(kInstrument), header.instrument);
+    settings->setValue(Q(kPreparedBy), header.preparedBy);
+    settings->sync();
 }
 
 ReportForm::ReportForm(const ReportHeader& header, bool chinese, QWidget* parent)

@@ -13,6 +13,8 @@ class QLineEdit;
 
 namespace ui {
 
+class MessageBoxes;
+
 struct ReportHeader {
     QString tagNumber;
     QString vessel;  // vessel / service
@@ -23,11 +25,12 @@ struct ReportHeader {
 };
 
 // The answers of the last report, with today's date: a report is dated the day it is
-// made unless the user says otherwise.
-ReportHeader LoadReportHeader(const QDate& today);
+// made unless the user says otherwise. Each answer is held to the length the window lays
+// out. Settings that cannot be kept are said once through `boxes`.
+ReportHeader LoadReportHeader(const QDate& today, MessageBoxes& boxes, bool chinese);
 // Remembers the answers but the date. A configuration that cannot be written is not
 // an error of the report: the form then only starts empty next time.
-void SaveReportHeader(const ReportHeader& header);
+void SaveReportHeader(const ReportHeader& header, MessageBoxes& boxes, bool chinese);
 
 class ReportForm : public QDialog {
     Q_OBJECT

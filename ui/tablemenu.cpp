@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "base/error.h"
@@ -16,6 +15,7 @@
 #include "tableout/tableout.h"
 #include "ui/checkdialog.h"
 #include "ui/errorbox.h"
+#include "ui/exportfile.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
 #include "ui/report.h"
@@ -29,11 +29,6 @@ namespace ui {
 namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-ostrelix::Error CannotCreate(const QString& path) {
-    return ostrelix::Error(ostrelix::ErrorKind::CannotCreate,
-                           "Cannot create file " + QDir::toNativeSeparators(path).toStdString());
-}
 
 tableout::Header ColumnNames() { return ColumnHeader(store::ChineseMode); }
 
@@ -63,20 +58,6 @@ QString SuggestedFile(const QString& stem, const char* fallback, const char* suf
 }
 
 }  // namespace
-
-void WriteFileAtomically(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw CannotCreate(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    // An unfinished file is discarded when `file` goes: nothing is left behind.
-    if (file.write(bytes.data(), size) != size)
-        throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
-    if (!file.commit()) {
-        if (file.error() == QFileDevice::WriteError)
-            throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
-        throw CannotCreate(path);
-    }
-}
 
 TableMenu::TableMenu(TForm1& form, MessageBoxes& boxes, FileDialogs& files, ReportForms& forms,
                      ReportPrinter& printer, std::string decimalSeparator)
@@ -120,17 +101,17 @@ void TableMenu::ExportCsv1Click() {
     const QString path = files_.SaveFileName(
         &form_,
         {Q(texts.exportCsvCaption),
-         SuggestedFile(LoadReportHeader(QDate::currentDate()).tagNumber, "set-points", "csv"),
+         SuggestedFile(LoadReportHeader(QDate::currentDate(), boxes_, store::ChineseMode).tagNumber, "set-points", "csv"),
          Q(texts.csvFilter), QStringLiteral("csv")});
     if (path.isEmpty()) return;
-    WriteFileAtomically(path, tableout::Csv(KeptTable(), ColumnNames(), decimalSeparator_));
+    WriteExportFile(path, tableout::Csv(KeptTable(), ColumnNames(), decimalSeparator_));
 }
 
 void TableMenu::ExportPdf1Click() {
     if (!form_.LastTable()) return;
-    ReportHeader header = LoadReportHeader(QDate::currentDate());
+    ReportHeader header = LoadReportHeader(QDate::currentDate(), boxes_, store::ChineseMode);
     if (!forms_.Ask(&form_, store::ChineseMode, header)) return;
-    SaveReportHeader(header);
+    SaveReportHeader(header, boxes_, store::ChineseMode);
     const InterfaceTexts& texts = Texts();
     const QString path = files_.SaveFileName(
         &form_, {Q(texts.exportPdfCaption), SuggestedFile(header.tagNumber, "report", "pdf"),
@@ -144,9 +125,9 @@ void TableMenu::ExportPdf1Click() {
 
 void TableMenu::PrintReport1Click() {
     if (!form_.LastTable()) return;
-    ReportHeader header = LoadReportHeader(QDate::currentDate());
+    ReportHeader header = LoadReportHeader(QDate::currentDate(), boxes_, store::ChineseMode);
     if (!forms_.Ask(&form_, store::ChineseMode, header)) return;
-    SaveReportHeader(header);
+    SaveReportHeader(header, boxes_, store::ChineseMode);
     const tableout::Table table = KeptTable();
     const Report report = MakeReport(table, header, LoadPicture(table.shape), store::ChineseMode,
                                      decimalSeparator_, QDate::currentDate());

@@ -50,9 +50,5 @@ class TableMenu : public QObject {
     std::string decimalSeparator_;
 };
 
-// Writes bytes into a file atomically: the file is replaced whole or, on a failure,
-// left as it was, with no partial file beside it. Throws ostrelix::Error ("Cannot
-// create file <path>", "Stream write error").
-void WriteFileAtomically(const QString& path, const std::string& bytes);
 
 }  // namespace ui

@@ -139,6 +139,10 @@ struct InterfaceTexts {
     const char* warningCaption;
     const char* invalidSetting;
     const char* errorCaption;
+    // Asked after the inputs could not be saved on closing, so the window can still go.
+    const char* quitWithoutSaving;
+    // Said once a run when the user's settings file is no regular file (%1 its path).
+    const char* settingsNotKept;
     // Qt's own translations for this language (the buttons of message boxes and the
     // like): the name of a file in Qt's translations folder, empty for Qt's English.
     const char* qtTranslations;
@@ -188,6 +192,11 @@ inline constexpr InterfaceTexts kTexts[2] = {
         .warningCaption = "Warning Message",
         .invalidSetting = "Invalid Setting",
         .errorCaption = "Error Message",
+        .quitWithoutSaving =
+            "The inputs could not be saved. Quit without saving them? No keeps the window open.",
+        .settingsNotKept =
+            "Your settings cannot be kept: %1 is no regular file. The program goes on with its "
+            "defaults.",
         .qtTranslations = "",
         .table = "&Table",
         .copyTable = "&Copy table",
@@ -307,6 +316,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
         .warningCaption = "警告訊息",
         .invalidSetting = "請輸入有效數據!!",
         .errorCaption = "錯誤訊息",
+        .quitWithoutSaving = "無法儲存輸入資料。是否不儲存就離開?選「否」則保留視窗。",
+        .settingsNotKept = "無法保存您的設定:%1 不是一般檔案。程式將使用預設值繼續。",
         .qtTranslations = "qtbase_zh_TW",
         .table = "表格 &T",
         .copyTable = "複製表格 &C",

@@ -339,7 +339,9 @@ TEST_F(TableMenuTest, AFailedWriteKeepsTheFileThatWasThere) {
     files.answer = target;
     form->ExportCsv1->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    ExpectErrorBox(boxes.shown[0], "Cannot create file " + QDir::toNativeSeparators(target) + ".");
+    ExpectErrorBox(boxes.shown[0], "Cannot create file " + QDir::toNativeSeparators(target) +
+                                       ": it is no regular file (a folder, a device or a pipe), "
+                                       "and is left as it is.");
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList());
 
