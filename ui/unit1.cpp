@@ -36,13 +36,13 @@
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
+#include "ui/plaintext.h"
 #include "ui/resources.h"
 #include "ui/tchart.h"
 #include "ui/tedit.h"
 #include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit2.h"
-#include "ui/plaintext.h"
 
 namespace ui {
 
@@ -504,8 +504,19 @@ void TForm1::FormClose(QCloseEvent* event) {
         boxes_.Show({Q(texts.exitQuestion), Q(texts.warningCaption), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
     if (answer != QMessageBox::Yes) return;
-    store::SaveTankData(ListBox1, calc::Tanks);
-    store::WriteLastShape(ListBox1, calc::TankType);
+    try {
+        store::SaveTankData(ListBox1, calc::Tanks);
+        store::WriteLastShape(ListBox1, calc::TankType);
+    } catch (...) {
+        // The error box says why the inputs were not saved; then the user may still quit
+        // without them, so a save that keeps failing never holds the window open for good.
+        RunGuarded(boxes_, [] { throw; });
+        const auto quit =
+            boxes_.Show({Q(texts.quitWithoutSaving), Q(texts.warningCaption), QMessageBox::Question,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+        if (quit == QMessageBox::Yes) event->accept();
+        return;
+    }
     event->accept();
 }
 

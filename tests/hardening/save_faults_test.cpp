@@ -198,9 +198,9 @@ class CloseSaveFault : public uitest::WindowTest, public ::testing::WithParamInt
     std::unique_ptr<SaveFault> fault_;
 };
 
-// Yes to the exit question meets the fault: the error box reports it, the window stays
-// open, the file keeps its bytes (the tank data file, saved first, is new when the
-// settings file is the one that fails). The next Yes, with the fault gone, closes.
+// Yes to the exit question meets the fault: the error box reports it, No to quitting
+// without saving keeps the window open, the file keeps its bytes (the tank data file, saved first,
+// is new when the settings file is the one that fails). The next Yes, with the fault gone, closes.
 TEST_P(CloseSaveFault, ErrorBoxKeepsTheWindowAndTheFileUntilTheFaultIsGone) {
     const CloseRow row = GetParam();
     const bool tankData = std::string(row.file) == "TankData.txt";
@@ -233,9 +233,11 @@ TEST_P(CloseSaveFault, ErrorBoxKeepsTheWindowAndTheFileUntilTheFaultIsGone) {
     if (!reason.empty()) GTEST_SKIP() << reason;
     auto met = Snapshot(inf);
     boxes.Answer(QMessageBox::Yes);
+    boxes.Answer(QMessageBox::Ok);  // the error box
+    boxes.Answer(QMessageBox::No);  // not quitting without saving
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[0].text, "Are You Sure To Exit?");
     uitest::ExpectErrorBox(boxes.shown[1],
                            QString::fromStdString(ExpectedError(row.fault, row.file) + "."));

@@ -2,12 +2,16 @@
 // The main window driven as a technician drives it: start-up from the state files,
 // shapes, OK and Enter, faults, languages, closing and the About window.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "calc/catalogue.h"
@@ -499,20 +503,55 @@ TEST_F(WindowTest, ExitInChineseAnsweredYesSavesInputsAndShape) {
     EXPECT_EQ(ReadBytes(Path("INF", "INF.TXT")), CrLf({"1", "8", "free text"}));
 }
 
-TEST_F(WindowTest, ClosingWithTheSettingsFileMissingSavesInputsAndStaysOpen) {
+// A save that fails on closing is told, and the user chooses: No keeps the window (and
+// the next Yes tries again), Yes to quitting without saving closes it all the same.
+TEST_F(WindowTest, ClosingWithTheSettingsFileMissingSavesInputsAndOffersToQuit) {
     TForm1& w = Start();
     QFile::remove(QPath("INF", "TankData.txt"));
     QFile::remove(QPath("INF", "INF.TXT"));
     for (int attempt = 0; attempt < 2; ++attempt) {
         boxes.shown.clear();
         boxes.Answer(QMessageBox::Yes);
+        boxes.Answer(QMessageBox::Ok);  // the error box
+        boxes.Answer(QMessageBox::No);
         EXPECT_FALSE(w.close());
         EXPECT_TRUE(w.isVisible());
-        ASSERT_EQ(boxes.shown.size(), 2u);
+        ASSERT_EQ(boxes.shown.size(), 3u);
         ExpectErrorBox(boxes.shown[1], "Cannot open file " + QPath("INF", "INF.TXT") + ".");
+        EXPECT_EQ(boxes.shown[2].text,
+                  "The inputs could not be saved. Quit without saving them? No keeps the window "
+                  "open.");
+        EXPECT_EQ(boxes.shown[2].icon, QMessageBox::Question);
+        EXPECT_EQ(boxes.shown[2].buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(boxes.shown[2].defaultButton, QMessageBox::No);
         EXPECT_EQ(ReadBytes(Path("INF", "TankData.txt")).substr(0, 13), "2.5\r\n1.2\r\n3\r\n");
         QFile::remove(QPath("INF", "TankData.txt"));
     }
+    boxes.shown.clear();
+    boxes.Answer(QMessageBox::Yes);
+    boxes.Answer(QMessageBox::Ok);
+    boxes.Answer(QMessageBox::Yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(boxes.shown.size(), 3u);
+    EXPECT_FALSE(QFile::exists(QPath("INF", "INF.TXT")));
+}
+
+// The tank data file as a link to a file not made yet, in a folder that exists: the save
+// goes through the link and makes the file; the link stays a link.
+TEST_F(WindowTest, ClosingSavesThroughALinkToAFileNotYetMade) {
+    TForm1& w = Start();
+    QDir().mkdir(QStringLiteral("kept"));
+    const std::filesystem::path link = Path("INF", "TankData.txt");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("../kept/tanks.txt", link);
+    boxes.Answer(QMessageBox::Yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    const std::string saved = ReadBytes("kept/tanks.txt");
+    EXPECT_EQ(saved.substr(0, 13), "2.5\r\n1.2\r\n3\r\n");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 55);
 }
 
 // ---------------------------------------------------------------- About
