@@ -135,20 +135,94 @@ void AppendInputError(std::string& out, Format format, std::string_view why, std
     out += '\n';
 }
 
+// The longest line --batch answers as a case: far longer than any five texts a person
+// types, short enough that memory stays bounded whatever the input.
+constexpr std::size_t kLongestBatchLine = std::size_t{1} << 20;
+
+// Lines of standard input, each at most kLongestBatchLine bytes, in one buffer of that
+// size; the rest of a longer line is read past, never kept.
+class LineReader {
+  public:
+    enum class Got { Line, TooLong, NotText, End, Failed };
+
+    LineReader() : buffer_(kLongestBatchLine + 1) {}
+
+    // The next line, without its CR LF or LF.
+    Got Next(std::string_view& line) {
+        std::size_t used = 0;
+        bool tooLong = false;
+        for (;;) {
+            if (start_ == end_ && !Fill()) {
+                if (failed_) return Got::Failed;
+                if (used == 0 && !tooLong) return Got::End;
+                break;  // the last line, without a line end
+            }
+            const char* from = chunk_.data() + start_;
+            const std::size_t available = end_ - start_;
+            const void* newline = std::memchr(from, '\n', available);
+            const std::size_t take =
+                newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - from)
+                        : available;
+            // Text holds no NUL byte: input with one is no list of cases.
+            if (std::memchr(from, '\0', take) != nullptr) return Got::NotText;
+            if (!tooLong && used + take <= kLongestBatchLine) {
+                std::memcpy(buffer_.data() + used, from, take);
+                used += take;
+            } else {
+                tooLong = true;
+            }
+            start_ += take;
+            if (newline) {
+                ++start_;
+                break;
+            }
+        }
+        if (tooLong) return Got::TooLong;
+        line = std::string_view(buffer_.data(), used);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return Got::Line;
+    }
+    int Errno() const { return errno_; }
+
+  private:
+    bool Fill() {
+        for (;;) {
+            const ssize_t got = ::read(STDIN_FILENO, chunk_.data(), chunk_.size());
+            if (got > 0) {
+                start_ = 0;
+                end_ = static_cast<std::size_t>(got);
+                return true;
+            }
+            if (got == 0) return false;
+            if (errno == EINTR) continue;
+            failed_ = true;
+            errno_ = errno;
+            return false;
+        }
+    }
+
+    std::vector<char> buffer_;
+    std::array<char, 1 << 16> chunk_{};
+    std::size_t start_ = 0, end_ = 0;
+    bool failed_ = false;
+    int errno_ = 0;
+};
+
 int RunBatch(Format format, std::string_view sep) {
     Output output;
     std::string& out = output.Buffer();
     tableout::Table table;  // reused for every JSON answer
-    std::setvbuf(stdin, nullptr, _IOFBF, 1 << 16);
-    char* line = nullptr;  // one buffer for every line, grown only by a longer one
-    std::size_t capacity = 0;
-    for (;;) {
-        const ssize_t length = ::getline(&line, &capacity, stdin);
-        if (length < 0) break;
-        std::string_view view(line, static_cast<std::size_t>(length));
-        if (!view.empty() && view.back() == '\n') view.remove_suffix(1);
-        if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
-
+    LineReader reader;
+    std::string_view view;
+    LineReader::Got got;
+    while ((got = reader.Next(view)) == LineReader::Got::Line || got == LineReader::Got::TooLong) {
+        if (got == LineReader::Got::TooLong) {
+            AppendInputError(
+                out, format,
+                "the line is longer than " + std::to_string(kLongestBatchLine) + " bytes", 0);
+            if (!output.Pass()) break;
+            continue;
+        }
         std::array<std::string_view, 5> fields;
         std::size_t count = 0;
         for (std::size_t start = 0;; ++count) {
@@ -169,13 +243,11 @@ int RunBatch(Format format, std::string_view sep) {
         }
         if (!output.Pass()) break;
     }
-    const bool readError = std::ferror(stdin) != 0;
-    const int readErrno = errno;
-    std::free(line);
     if (!output.Flush()) return output.Failed();
-    if (readError) {
+    if (got == LineReader::Got::Failed || got == LineReader::Got::NotText) {
         Complain("ostrelix-table: cannot read standard input: ");
-        Complain(std::strerror(readErrno));
+        Complain(got == LineReader::Got::NotText ? "it holds a NUL byte, so it is no text"
+                                                 : std::strerror(reader.Errno()));
         Complain("\n");
         return cli::kWriteFailedExit;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ostrelix-table companion: its output, its exit codes and its batch mode.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "calc/catalogue.h"
+#include "split.h"
 
 namespace {
 
@@ -175,6 +177,57 @@ TEST(Companion, BatchAnswersEveryLineAndGoesOn) {
             "\t21.600002\t28.175\t35.2\t42.524998\t50\t57.475002\t64.8\t71.825\t78.4\t84.375"
             "\t89.6\t93.925\t97.2\t99.275\t100\n"
             "ERROR\texpected 5 fields separated by tabs, found 1\n");
+}
+
+// A line longer than the batch takes is answered as no case and the run goes on; the
+// line is never held whole.
+TEST(Companion, BatchAnswersAnOverlongLineAndGoesOn) {
+    const std::string overlong(3 << 20, '7');
+    const std::string input = "1\t1\t1\t1\t0\n" + overlong + "\n1\t2\t1\t1\t0\n";
+    const Outcome text = Table("--batch", input);
+    EXPECT_EQ(text.exitCode, 0);
+    const std::vector<std::string> lines = testsupport::Split(text.out, "\n");
+    ASSERT_EQ(lines.size(), 4u) << text.out.substr(0, 200);  // the last one empty
+    EXPECT_EQ(lines[0].rfind("OK\tVolume=1.00", 0), 0u);
+    EXPECT_EQ(lines[1], "ERROR\tthe line is longer than 1048576 bytes");
+    EXPECT_EQ(lines[2].rfind("OK\tVolume=2.00", 0), 0u);
+    const Outcome json = Table("--batch --format=json", input);
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_NE(json.out.find("\n{\"error\":\"input\",\"message\":\"the line is longer than "
+                            "1048576 bytes\"}\n"),
+              std::string::npos);
+}
+
+// Input that is no text (a NUL byte, as /dev/zero gives without end) or cannot be read
+// (a folder) ends the batch with 74 and the reason, in bounded memory.
+TEST(Companion, BatchEndsOnInputThatIsNoTextOrCannotBeRead) {
+    const struct {
+        const char* input;
+        const char* reason;
+    } cases[] = {
+        {"/dev/zero", "it holds a NUL byte, so it is no text"},
+        {"/", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("ostrelix-cli-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        const std::string cmd = std::string("timeout 60 ") + OSTRELIX_TABLE + " --batch <" +
+                                c.input + " >" + (dir / "out").string() + " 2>" +
+                                (dir / "err").string();
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 74) << "124 means it did not end";
+        EXPECT_EQ(Slurp(dir / "err"),
+                  std::string("ostrelix-table: cannot read standard input: ") + c.reason + "\n");
+        EXPECT_EQ(Slurp(dir / "out"), "");
+        std::filesystem::remove_all(dir);
+    }
+    // Every companion this test ran stayed small (under the sanitizers too).
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 400 * 1024) << "kilobytes";
 }
 
 }  // namespace
