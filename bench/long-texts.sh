@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Time and peak memory of the companion on very long box texts, beside a floor program
 # (cat reading the same bytes). Each case is one batch line "SHAPE<TAB>T1<TAB>T2<TAB>T3<TAB>T4"
-# whose first text is MEGABYTES long (command-line arguments cannot carry that much).
+# whose first text is MEGABYTES long (command-line arguments cannot carry that much; a batch
+# line holds at most 1 MiB, so 1 is the most that is answered as a case).
 #
 #   bash bench/long-texts.sh [COMPANION] [MEGABYTES]
-#   (defaults: build/cli/ostrelix-table, 50)
+#   (defaults: build/cli/ostrelix-table, 1)
 #
 # Prints per case: the answer's first fields, seconds (elapsed) and peak resident memory in
 # MB (medians of RUNS runs, default 3), the time as a ratio against the floor's, and the
@@ -13,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 companion=${1:-build/cli/ostrelix-table}
-megabytes=${2:-50}
+megabytes=${2:-1}
 size=$((megabytes * 1000000))
 runs=${RUNS:-3}
 work=$(mktemp -d)
