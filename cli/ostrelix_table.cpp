@@ -263,21 +263,30 @@ int Usage(std::string_view problem) {
     return kUsageExit;
 }
 
+// A vessel that cannot answer: in json the error object on standard output, otherwise
+// the reason on standard error; exit 1.
+int VesselFailure(Format format, const char* kind, std::string_view message) {
+    if (format == Format::Json) {
+        Output output;
+        output.Buffer() = tableout::JsonError(kind, message) + "\n";
+        return output.Flush() ? 1 : output.Failed();
+    }
+    Complain(message);
+    Complain("\n");
+    return 1;
+}
+
 int RunVessel(const cli::VesselSpec& spec, const std::vector<double>& levels, Format format,
               std::string_view sep) {
     const geom::Built built = cli::BuildVessel(spec);
     if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
-        Complain(none->reason);
-        Complain("\n");
-        return 1;
+        return VesselFailure(format, "vessel", none->reason);
     }
     const geom::Vessel& vessel = *std::get<std::unique_ptr<geom::Vessel>>(built);
+    // A level outside the vessel is a question the vessel cannot answer, not a command
+    // line the companion cannot read.
     if (const auto problem = cli::LevelProblem(vessel, levels)) {
-        // A level outside the vessel is a question the vessel cannot answer, not a command
-        // line the companion cannot read.
-        Complain(*problem);
-        Complain("\n");
-        return 1;
+        return VesselFailure(format, "levels", *problem);
     }
     Output output;
     cli::AppendVessel(output.Buffer(), vessel, levels, format, sep);

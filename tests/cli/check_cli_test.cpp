@@ -318,6 +318,18 @@ TEST(CompanionVessel, RefusesWithAMessage) {
             EXPECT_NE(r.err.find("\nusage: ostrelix-table"), std::string::npos);
         }
         EXPECT_EQ(r.out, "");
+        if (c.exitCode == 1) {
+            // In json the same reason as the error object the other modes give.
+            std::vector<std::string> args = c.args;
+            args.insert(args.begin(), "--format=json");
+            const auto json = Companion(args);
+            EXPECT_EQ(json.exitCode, 1);
+            EXPECT_EQ(json.err, "");
+            const Value object = jsontest::Parse(json.out);
+            EXPECT_EQ(object["message"].text, c.err);
+            EXPECT_TRUE(object["error"].text == "vessel" || object["error"].text == "levels")
+                << json.out;
+        }
     }
     const auto full = Companion({"--vessel=drum", "--diameter=2", "--length=3", "--levels=1"}, "",
                                 clitest::Sink::Full);
