@@ -477,6 +477,8 @@ void DeviceTableDialog::Remake() {
                 start_.shape, {start_.texts[0], start_.texts[1], start_.texts[2], start_.texts[3]},
                 start_.decimalSeparator);
         } else {
+            // The picture shows the vessel computed: none until its inputs describe one.
+            Picture->SetImage({});
             VesselDrawing drawing;
             drawing.standing = source == VesselSource::Standing;
             drawing.diameter = Number(Diameter, DiameterLabel->text());
@@ -512,6 +514,7 @@ void DeviceTableDialog::Remake() {
                                                        drawing.first, drawing.second);
         }
         if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
+            if (source != VesselSource::Shape) Picture->SetImage({});
             ClearTable(Q(none->reason));
             return;
         }
@@ -601,16 +604,32 @@ void DeviceTableDialog::ShowLookups() {
     const std::string& sep = start_.decimalSeparator;
     const char* unit = geom::UnitSymbol(table_->unit);
     const QString unitSuffix = *unit != '\0' ? u' ' + Q(unit) : QString();
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    const double height = vessel_->Height();
     try {
         if (const auto percent = OptionalNumber(PercentIn, QStringLiteral("%"))) {
-            const double level = geom::LevelAtVolumePercent(*vessel_, *table_, *percent);
-            LevelOut->setText(QStringLiteral("= ") + SignificantText(level, 7, sep) + unitSuffix);
+            // A share the vessel cannot hold is said, never answered with its bottom or top.
+            const double lowest = geom::VolumePercentAtLevel(*vessel_, *table_, 0);
+            const double highest = geom::VolumePercentAtLevel(*vessel_, *table_, height);
+            if (!(*percent >= lowest && *percent <= highest)) {
+                LevelOut->setText(Q(texts.percentOutside)
+                                      .arg(FixedText(lowest, 3, sep), FixedText(highest, 3, sep)));
+            } else {
+                const double level = geom::LevelAtVolumePercent(*vessel_, *table_, *percent);
+                LevelOut->setText(QStringLiteral("= ") + SignificantText(level, 7, sep) +
+                                  unitSuffix);
+            }
         }
     } catch (const ostrelix::Error& error) {
         LevelOut->setText(Q(error.text()));
     }
     try {
         if (const auto level = OptionalNumber(LevelIn, QString())) {
+            if (!(*level >= 0 && *level <= height)) {
+                VolumeOut->setText(
+                    Q(texts.levelOutside).arg(SignificantText(height, 7, sep) + unitSuffix));
+                return;
+            }
             const double percent = geom::VolumePercentAtLevel(*vessel_, *table_, *level);
             VolumeOut->setText(QStringLiteral("= ") + FixedText(percent, 3, sep) +
                                QStringLiteral(" % = ") +
@@ -636,7 +655,7 @@ void DeviceTableDialog::ExportCsvClick() {
                                    Q(texts.csvFilter), QStringLiteral("csv")});
     if (path.isEmpty()) return;
     WriteExportFile(path, tableout::DeviceCsv(*table_, DeviceColumnWordsFor(start_.chinese),
-                                                  start_.decimalSeparator));
+                                              start_.decimalSeparator));
 }
 
 void DeviceTableDialog::ExportReportClick() {

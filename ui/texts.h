@@ -90,6 +90,8 @@ struct DeviceTexts {
     const char* equal21Error;  // %1: points
     const char* levelAtPercent;
     const char* volumeAtLevel;
+    const char* levelOutside;    // %1: the vessel's height
+    const char* percentOutside;  // %1, %2: the shares at the vessel's bottom and top
     const char* shapeChanges;
     const char* notANumber;  // %1: the field's name, %2: the conversion's message
     const char* copy;
@@ -284,6 +286,10 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .equal21Error = "21 equal points: %1 points",
                 .levelAtPercent = "Level at volume %",
                 .volumeAtLevel = "Volume at level",
+                .levelOutside = "The level lies outside the vessel, whose levels run from 0 to %1.",
+                .percentOutside =
+                    "The vessel holds no such share: on this table's basis it runs from %1 % to "
+                    "%2 %.",
                 .shapeChanges = "Shape changes at",
                 .notANumber = "%1: %2.",
                 .copy = "&Copy",
@@ -415,6 +421,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .equal21Error = "21 等距點:%1 個百分點",
                 .levelAtPercent = "容積 % 對應液位",
                 .volumeAtLevel = "液位對應容積",
+                .levelOutside = "此液位在槽外,槽的液位範圍為 0 至 %1。",
+                .percentOutside = "槽內沒有此容積比例:依本表基準,其範圍為 %1 % 至 %2 %。",
                 .shapeChanges = "形狀變化液位",
                 .notANumber = "%1:%2。",
                 .copy = "複製 &C",

@@ -395,6 +395,38 @@ TEST_F(DeviceTableTest, SpanRowsAndLookUps) {
         EXPECT_NEAR(testvessels::Segment(1, level80) / pi * 100, 80, 1e-4);
         d.LevelIn->setText(QStringLiteral("1"));
         EXPECT_EQ(d.VolumeOut->text(), "= 50.000 % = 4.712389");
+        // What the vessel cannot answer is said, never its top or bottom instead.
+        d.LevelIn->setText(QStringLiteral("50"));
+        EXPECT_EQ(d.VolumeOut->text(),
+                  "The level lies outside the vessel, whose levels run from 0 to 2.");
+        d.LevelIn->setText(QStringLiteral("-0.1"));
+        EXPECT_EQ(d.VolumeOut->text(),
+                  "The level lies outside the vessel, whose levels run from 0 to 2.");
+        d.PercentIn->setText(QStringLiteral("120"));
+        EXPECT_EQ(d.LevelOut->text(),
+                  "The vessel holds no such share: on this table's basis it runs from 0.000 % to "
+                  "100.000 %.");
+        d.PercentIn->setText(QStringLiteral("100"));
+        EXPECT_EQ(d.LevelOut->text(), "= 2");
+    });
+}
+
+// The picture is the vessel computed: gone while the inputs describe none, the new kind
+// once another kind of vessel is chosen.
+TEST_F(DeviceTableTest, ThePictureIsNeverAVesselNotComputed) {
+    StartWithItem();
+    ClickShape(9);
+    Open([&](ui::DeviceTableDialog& d) {
+        TypeDrum(d, QStringLiteral("2"), QStringLiteral("3"));
+        ASSERT_TRUE(d.Picture->Drawing());
+        EXPECT_FALSE(d.Picture->Drawing()->standing);
+        d.Diameter->setText(QStringLiteral("abc"));
+        EXPECT_FALSE(d.Picture->Drawing()) << "the previous drum is still drawn";
+        d.Diameter->setText(QStringLiteral("0"));
+        EXPECT_FALSE(d.Picture->Drawing());
+        d.Diameter->setText(QStringLiteral("2"));
+        ASSERT_TRUE(d.Picture->Drawing());
+        EXPECT_EQ(d.Picture->Drawing()->diameter, 2);
     });
 }
 
