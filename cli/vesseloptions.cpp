@@ -13,24 +13,6 @@ namespace {
 
 using geom::HeadKind;
 
-struct KindName {
-    HeadKind kind;
-    const char* name;
-};
-
-constexpr std::array<KindName, 10> kKindNames{{
-    {HeadKind::Flat, "flat"},
-    {HeadKind::Hemispherical, "hemispherical"},
-    {HeadKind::SemiEllipsoidal21, "2:1"},
-    {HeadKind::Ellipsoidal, "ellipsoidal"},
-    {HeadKind::Conical, "conical"},
-    {HeadKind::Spherical, "spherical"},
-    {HeadKind::Din28011, "din28011"},
-    {HeadKind::Din28013, "din28013"},
-    {HeadKind::AsmeFlangedDished, "asme-fd"},
-    {HeadKind::Torispherical, "torispherical"},
-}};
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool SameWord(std::string_view a, std::string_view b) {
@@ -41,34 +23,23 @@ bool SameWord(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The kinds whose depth the user types, and the one whose radii the user types.
-bool TakesDepth(HeadKind kind) {
-    return kind == HeadKind::Ellipsoidal || kind == HeadKind::Conical ||
-           kind == HeadKind::Spherical;
-}
-bool TakesRadii(HeadKind kind) { return kind == HeadKind::Torispherical; }
+using geom::TakesDepth;
+using geom::TakesRadii;
+const char* Word(HeadKind kind) { return geom::Facts(kind).word; }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-const char kKindList[] =
-    "flat, hemispherical, 2:1, ellipsoidal, conical, spherical, din28011, din28013, asme-fd "
-    "or torispherical";
+// "flat, hemispherical, ... or torispherical", from the table of kinds.
+std::string KindList() {
+    std::string list;
+    for (std::size_t i = 0; i < geom::kHeadKindCount; ++i) {
+        if (i > 0) list += i + 1 == geom::kHeadKindCount ? " or " : ", ";
+        list += geom::kHeadKinds[i].word;
+    }
+    return list;
+}
 
 }  // namespace
-
-std::optional<geom::HeadKind> ParseHeadKind(std::string_view text) {
-    for (const KindName& k : kKindNames) {
-        if (SameWord(text, k.name)) return k.kind;
-    }
-    return std::nullopt;
-}
-
-const char* HeadKindName(geom::HeadKind kind) {
-    for (const KindName& k : kKindNames) {
-        if (k.kind == kind) return k.name;
-    }
-    return "";
-}
 
 std::optional<double> ParseOptionNumber(std::string_view text) {
     // from_chars reads the C locale's form and never a leading "+"; allow one.
@@ -184,10 +155,10 @@ bool VesselOptions::Take(std::string_view arg) {
     }
 
     auto kind = [&](std::string_view text) -> std::optional<HeadKind> {
-        const auto k = ParseHeadKind(text);
+        const auto k = geom::HeadKindFromWord(text);
         if (!k) {
             Fail(std::string(name) + ": " + Quoted(text) + " is no head kind; the kinds are " +
-                 kKindList);
+                 KindList());
         }
         return k;
     };
@@ -264,19 +235,19 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
         return first ? "--depth-bottom (or --depth)" : "--depth-top (or --depth)";
     };
     if (firstTakes && !firstDepth) {
-        return depthOption(true) + " is missing: the " + HeadKindName(spec.first.kind) + " " +
-               firstName + " needs its depth";
+        return depthOption(true) + " is missing: the " + Word(spec.first.kind) + " " + firstName +
+               " needs its depth";
     }
     if (secondTakes && !secondDepth) {
-        return depthOption(false) + " is missing: the " + HeadKindName(spec.second.kind) + " " +
+        return depthOption(false) + " is missing: the " + Word(spec.second.kind) + " " +
                secondName + " needs its depth";
     }
     if (depthBottom_ && !firstTakes) {
-        return std::string("--depth-bottom is given, but the ") + HeadKindName(spec.first.kind) +
+        return std::string("--depth-bottom is given, but the ") + Word(spec.first.kind) +
                " bottom takes no depth";
     }
     if (depthTop_ && !secondTakes) {
-        return std::string("--depth-top is given, but the ") + HeadKindName(spec.second.kind) +
+        return std::string("--depth-top is given, but the ") + Word(spec.second.kind) +
                " top takes no depth";
     }
     const bool depthUsed =
@@ -317,16 +288,45 @@ geom::Built BuildVessel(const VesselSpec& spec) {
     return geom::StandingVessel(spec.diameter, spec.straight, spec.first, spec.second);
 }
 
-const char* VesselOptionsUsage() {
-    return "  --vessel=drum     --diameter=D --length=L [--heads=KIND[,KIND]]\n"
-           "  --vessel=standing --diameter=D --height=H [--bottom=KIND] [--top=KIND]\n"
-           "    KIND: flat, hemispherical, 2:1, ellipsoidal, conical, spherical, din28011,\n"
-           "          din28013, asme-fd, torispherical\n"
-           "    --depth=A (ellipsoidal, conical, spherical heads; a standing vessel's heads\n"
-           "    also one by one with --depth-bottom=A --depth-top=A)\n"
-           "    --f=F --k=K (torispherical: dish and knuckle radius as multiples of D)\n"
-           "    L and H are the straight (cylindrical) length and height; a drum's one KIND\n"
-           "    closes both ends; heads not named are flat; numbers with \".\".\n";
+const std::string& VesselOptionsUsage() {
+    static const std::string usage = [] {
+        // The kinds from the table, wrapped within 80 columns.
+        std::string text =
+            "  --vessel=drum     --diameter=D --length=L [--heads=KIND[,KIND]]\n"
+            "  --vessel=standing --diameter=D --height=H [--bottom=KIND] [--top=KIND]\n";
+        std::string line = "    KIND: ";
+        for (std::size_t i = 0; i < geom::kHeadKindCount; ++i) {
+            const std::string word =
+                std::string(geom::kHeadKinds[i].word) + (i + 1 < geom::kHeadKindCount ? "," : "");
+            if (line.size() + word.size() + 1 > 80) {
+                text += line + "\n";
+                line = "          ";
+            } else if (i > 0) {
+                line += ' ';
+            }
+            line += word;
+        }
+        text += line + "\n";
+        auto kinds = [](geom::HeadInput input) {
+            std::string list;
+            for (const geom::HeadKindFacts& row : geom::kHeadKinds) {
+                if (row.input != input) continue;
+                if (!list.empty()) list += ", ";
+                list += row.word;
+            }
+            return list;
+        };
+        text += "    --depth=A (" + kinds(geom::HeadInput::Depth) +
+                " heads; a standing vessel's heads\n"
+                "    also one by one with --depth-bottom=A --depth-top=A)\n"
+                "    --f=F --k=K (" +
+                kinds(geom::HeadInput::Radii) +
+                ": dish and knuckle radius as multiples of D)\n"
+                "    L and H are the straight (cylindrical) length and height; a drum's one KIND\n"
+                "    closes both ends; heads not named are flat; numbers with \".\".\n";
+        return text;
+    }();
+    return usage;
 }
 
 }  // namespace cli

@@ -5,8 +5,8 @@
 //
 //   --vessel=drum     --diameter=D --length=L  [--heads=KIND[,KIND]]
 //   --vessel=standing --diameter=D --height=H  [--bottom=KIND] [--top=KIND]
-//   KIND: flat, hemispherical, 2:1, ellipsoidal, conical, spherical, din28011, din28013,
-//         asme-fd, torispherical
+//   KIND: a word of the table of head kinds (geom/headkinds.h): flat, hemispherical, 2:1,
+//         ellipsoidal, conical, spherical, din28011, din28013, asme-fd, torispherical
 //   --depth=A           the depth of the ellipsoidal, conical and spherical heads
 //   --depth-bottom=A    --depth-top=A   (a standing vessel's heads one by one)
 //   --f=F --k=K         a torispherical head's dish and knuckle radii, times D
@@ -20,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "geom/headkinds.h"
 #include "geom/vessel.h"
 
 namespace cli {
@@ -29,16 +30,11 @@ enum class VesselKind { Drum, Standing };
 struct VesselSpec {
     VesselKind kind = VesselKind::Drum;
     double diameter = 0;
-    double straight = 0;  // a drum's length, a standing vessel's height
-    geom::Head first;     // a drum's left head, a standing vessel's bottom
-    geom::Head second;    // a drum's right head, a standing vessel's top
+    double straight = 0;   // a drum's length, a standing vessel's height
+    geom::Head first;      // a drum's left head, a standing vessel's bottom
+    geom::Head second;     // a drum's right head, a standing vessel's top
     std::string overflow;  // why a dimension is beyond range (a number too large), if one is
 };
-
-// "flat", "hemispherical", "2:1", ... (any case); nullopt for any other text.
-std::optional<geom::HeadKind> ParseHeadKind(std::string_view text);
-// The option's word for a head kind.
-const char* HeadKindName(geom::HeadKind kind);
 
 // A number option's value: a decimal number with "." (an exponent allowed), nothing
 // else; nullopt for any other text. A number beyond the double range is an infinity of
@@ -76,6 +72,6 @@ class VesselOptions {
 geom::Built BuildVessel(const VesselSpec& spec);
 
 // The usage lines of the options above, for the companion's usage text.
-const char* VesselOptionsUsage();
+const std::string& VesselOptionsUsage();
 
 }  // namespace cli

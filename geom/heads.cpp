@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "geom/headkinds.h"
 #include "geom/numeric.h"
 #include "geom/vessels.h"
 
@@ -21,26 +22,12 @@ constexpr int kAngleNodes = 20;
 
 bool Finite(double x) { return std::isfinite(x); }
 
-// The dish radius factor f and knuckle radius factor k of a torispherical kind.
+// The dish radius factor f and knuckle radius factor k of a torispherical kind: typed,
+// or the kind's own.
 void TorisphericalFactors(const Head& head, double& f, double& k) {
-    switch (head.kind) {
-        case HeadKind::Din28011:
-            f = 1.0;
-            k = 0.1;
-            return;
-        case HeadKind::Din28013:
-            f = 0.8;
-            k = 0.154;
-            return;
-        case HeadKind::AsmeFlangedDished:
-            f = 1.0;
-            k = 0.06;
-            return;
-        default:
-            f = head.f;
-            k = head.k;
-            return;
-    }
+    const HeadKindFacts& facts = Facts(head.kind);
+    f = facts.input == HeadInput::Radii ? head.f : facts.f;
+    k = facts.input == HeadInput::Radii ? head.k : facts.k;
 }
 
 // The knuckle's share of a torispherical head's volume: the band between the planes at
@@ -299,33 +286,25 @@ std::optional<std::string> HeadProblem(const Head& head, double diameter) {
     if (!Finite(diameter) || !(diameter > 0.0)) {
         return "The diameter must be a positive number.";
     }
-    switch (head.kind) {
-        case HeadKind::Flat:
-        case HeadKind::Hemispherical:
-        case HeadKind::SemiEllipsoidal21:
-        case HeadKind::Din28011:
-        case HeadKind::Din28013:
-        case HeadKind::AsmeFlangedDished:
+    if (HeadKindIndex(head.kind) >= kHeadKindCount) return "This kind of head is not known.";
+    const HeadKindFacts& facts = Facts(head.kind);
+    switch (facts.input) {
+        case HeadInput::None:
             return std::nullopt;
-        case HeadKind::Ellipsoidal:
-        case HeadKind::Conical:
+        case HeadInput::Depth:
             // Depth 0 is read as a flat end: the solid shrinks to the rim disc.
             if (!Finite(head.depth) || head.depth < 0.0) {
                 return std::string("The depth of ") +
-                       (head.kind == HeadKind::Conical ? "a conical" : "an ellipsoidal") +
+                       (facts.form == HeadForm::Cone        ? "a conical"
+                        : facts.form == HeadForm::Ellipsoid ? "an ellipsoidal"
+                                                            : "a spherical") +
                        " head must be 0 (a flat end) or a positive number.";
             }
-            return std::nullopt;
-        case HeadKind::Spherical:
-            if (!Finite(head.depth) || head.depth < 0.0) {
-                return "The depth of a spherical head must be 0 (a flat end) or a positive "
-                       "number.";
-            }
-            if (head.depth > 0.5 * diameter) {
+            if (facts.form == HeadForm::SphericalCap && head.depth > 0.5 * diameter) {
                 return "A spherical head cannot be deeper than half the diameter.";
             }
             return std::nullopt;
-        case HeadKind::Torispherical:
+        case HeadInput::Radii:
             if (!Finite(head.f) || !Finite(head.k)) {
                 return "The dish and knuckle factors of a torispherical head must be numbers.";
             }
@@ -355,26 +334,26 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
     };
     // A depth too small to tell from the rim disc is a flat end, whatever the kind.
     auto flat = [diameter](double depth) { return !(depth >= kFlatHeadShare * diameter); };
-    switch (head.kind) {
-        case HeadKind::Flat:
+    const HeadKindFacts& facts = Facts(head.kind);
+    const bool typed = facts.input == HeadInput::Depth;
+    switch (facts.form) {
+        case HeadForm::Flat:
             return hd;
-        case HeadKind::Hemispherical:
-            ellipsoid(R);
+        case HeadForm::Ellipsoid:
+            if (!typed) {
+                ellipsoid(facts.depthShare * diameter);
+            } else if (!flat(head.depth)) {
+                ellipsoid(head.depth);
+            }
             return hd;
-        case HeadKind::SemiEllipsoidal21:
-            ellipsoid(0.25 * diameter);
-            return hd;
-        case HeadKind::Ellipsoidal:
-            if (!flat(head.depth)) ellipsoid(head.depth);
-            return hd;
-        case HeadKind::Conical:
+        case HeadForm::Cone:
             if (!flat(head.depth)) {
                 hd.profile = Profile::Cone;
                 hd.a = head.depth;
                 hd.volume = kPi * R * R * head.depth / 3.0;
             }
             return hd;
-        case HeadKind::Spherical:
+        case HeadForm::SphericalCap:
             if (head.depth >= R) {
                 ellipsoid(R);  // the segment of depth R is the hemisphere
             } else if (!flat(head.depth)) {
@@ -386,7 +365,7 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
                 hd.volume = hd.VolumeFromApex(hd.a);
             }
             return hd;
-        default:
+        case HeadForm::Torispherical:
             break;
     }
     double f = 0, k = 0;

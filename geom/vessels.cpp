@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "geom/headkinds.h"
 #include "geom/heads.h"
 #include "geom/numeric.h"
 #include "geom/vessel.h"
@@ -92,7 +93,6 @@ class StandingVesselImpl final : public Vessel {
 
 bool PositiveFinite(double x) { return std::isfinite(x) && x > 0.0; }
 
-
 // A vessel computed at unit scale and handed out at its true size: levels divided by the
 // scale on the way in, volumes multiplied by its cube on the way out, each an exact step
 // for a power of two (the cube is applied as three steps so it never underflows sooner
@@ -165,13 +165,8 @@ std::unique_ptr<Vessel> Rescaled(std::unique_ptr<Vessel> inner, double scale) {
 
 }  // namespace detail
 
-// Whether the head's depth is typed by the user (and so scales with the vessel).
-bool TakesTypedDepth(HeadKind kind) {
-    return kind == HeadKind::Ellipsoidal || kind == HeadKind::Conical || kind == HeadKind::Spherical;
-}
-
 double HeadDepth(const Head& head, double diameter) {
-    if (TakesTypedDepth(head.kind)) {
+    if (TakesDepth(head.kind)) {
         // A depth too small to tell from the rim disc is a flat end.
         return head.depth < detail::kFlatHeadShare * diameter ? 0.0 : head.depth;
     }
@@ -199,7 +194,7 @@ Built HeadedCylinder(double diameter, double straight, const Head& first, const 
     for (const Head* head : {&first, &second}) {
         if (auto problem = detail::HeadProblem(*head, diameter)) return NoVessel{*problem};
     }
-    auto typedDepth = [](const Head& head) { return TakesTypedDepth(head.kind) ? head.depth : 0.0; };
+    auto typedDepth = [](const Head& head) { return TakesDepth(head.kind) ? head.depth : 0.0; };
     const double scale =
         detail::UnitScale({diameter, straight, typedDepth(first), typedDepth(second)});
     const double d = diameter / scale;
@@ -210,7 +205,7 @@ Built HeadedCylinder(double diameter, double straight, const Head& first, const 
     // A typed depth that loses its digits here is far below the flat-end share of the
     // diameter, and is read as a flat end like any depth that small.
     auto atUnitScale = [scale](Head head) {
-        if (TakesTypedDepth(head.kind)) head.depth /= scale;
+        if (TakesDepth(head.kind)) head.depth /= scale;
         return head;
     };
     HeadSolid a = detail::ResolveHead(atUnitScale(first), d);

@@ -26,6 +26,7 @@
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "calc/text.h"
+#include "geom/headkinds.h"
 #include "store/statefiles.h"
 #include "tableout/devicetable.h"
 #include "ui/devicechart.h"
@@ -57,15 +58,39 @@ QString VesselKey(int kind, const char* name) {
     return QStringLiteral("DeviceTable/") + Q(kind == 0 ? "drum/" : "standing/") + Q(name);
 }
 
-constexpr int kHeadKinds = 10;  // geom::HeadKind, Flat to Torispherical
-constexpr int kUnits = 6;       // geom::Unit, None to Foot
+constexpr int kUnits = 6;  // geom::Unit, None to Foot
+constexpr int kHeadKindCount = static_cast<int>(geom::kHeadKindCount);
 
+using geom::TakesDepth;
+
+// The head kind listed at `index` of a head list, which lists the table of kinds in order.
 geom::HeadKind KindAt(int index) {
-    return static_cast<geom::HeadKind>(std::clamp(index, 0, kHeadKinds - 1));
+    return geom::kHeadKinds[static_cast<std::size_t>(std::clamp(index, 0, kHeadKindCount - 1))]
+        .kind;
 }
-bool TakesDepth(geom::HeadKind kind) {
-    return kind == geom::HeadKind::Ellipsoidal || kind == geom::HeadKind::Conical ||
-           kind == geom::HeadKind::Spherical;
+
+// The kinds as the settings of earlier versions numbered them, by their place in the head
+// lists then. Frozen: a kind added to the table, wherever it goes, is kept as its word.
+constexpr geom::HeadKind kNumberedKinds[] = {
+    geom::HeadKind::Flat,          geom::HeadKind::Hemispherical, geom::HeadKind::SemiEllipsoidal21,
+    geom::HeadKind::Ellipsoidal,   geom::HeadKind::Conical,       geom::HeadKind::Spherical,
+    geom::HeadKind::Din28011,      geom::HeadKind::Din28013,      geom::HeadKind::AsmeFlangedDished,
+    geom::HeadKind::Torispherical,
+};
+
+// The list index of a remembered head kind: its word, or the number earlier versions kept;
+// a flat end for anything else.
+int RememberedKind(const QSettings* settings, const QString& key) {
+    const QString value = SettingText(settings, key).trimmed();
+    if (const auto kind = geom::HeadKindFromWord(value.toStdString())) {
+        return static_cast<int>(geom::HeadKindIndex(*kind));
+    }
+    bool number = false;
+    const int n = value.toInt(&number);
+    if (number && n >= 0 && n < static_cast<int>(std::size(kNumberedKinds))) {
+        return static_cast<int>(geom::HeadKindIndex(kNumberedKinds[n]));
+    }
+    return 0;
 }
 
 QString DocumentsFile(const char* name) {
@@ -295,8 +320,8 @@ void DeviceTableDialog::LoadChoices() {
         VesselFields& f = fields_[kind];
         f.diameter = text(VesselKey(kind, "diameter"));
         f.straight = text(VesselKey(kind, "straight"));
-        f.first = std::clamp(number(VesselKey(kind, "first"), 0), 0, kHeadKinds - 1);
-        f.second = std::clamp(number(VesselKey(kind, "second"), 0), 0, kHeadKinds - 1);
+        f.first = RememberedKind(settings.get(), VesselKey(kind, "first"));
+        f.second = RememberedKind(settings.get(), VesselKey(kind, "second"));
         f.firstDepth = text(VesselKey(kind, "firstDepth"));
         f.secondDepth = text(VesselKey(kind, "secondDepth"));
         f.f = text(VesselKey(kind, "f"));
@@ -330,8 +355,8 @@ void DeviceTableDialog::SaveChoices() const {
         const VesselFields& f = fields[kind];
         settings.setValue(VesselKey(kind, "diameter"), f.diameter);
         settings.setValue(VesselKey(kind, "straight"), f.straight);
-        settings.setValue(VesselKey(kind, "first"), f.first);
-        settings.setValue(VesselKey(kind, "second"), f.second);
+        settings.setValue(VesselKey(kind, "first"), Q(geom::Facts(KindAt(f.first)).word));
+        settings.setValue(VesselKey(kind, "second"), Q(geom::Facts(KindAt(f.second)).word));
         settings.setValue(VesselKey(kind, "firstDepth"), f.firstDepth);
         settings.setValue(VesselKey(kind, "secondDepth"), f.secondDepth);
         settings.setValue(VesselKey(kind, "f"), f.f);

@@ -5,6 +5,7 @@
 // and one entry per language.
 #include <array>
 
+#include "geom/headkinds.h"
 #include "store/statefiles.h"
 
 namespace ui {
@@ -64,8 +65,8 @@ struct DeviceTexts {
     const char* depth;
     const char* dishRadius;
     const char* knuckleRadius;
-    // The head kinds in the order of geom::HeadKind.
-    std::array<const char*, 10> headKinds;
+    // The head kinds, one per row of the table of kinds, in its order.
+    std::array<const char*, geom::kHeadKindCount> headKinds;
     // The table's choices.
     const char* table;
     const char* points;

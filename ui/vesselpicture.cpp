@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "geom/headkinds.h"
+
 namespace ui {
 
 namespace {
@@ -18,17 +20,6 @@ const QColor kLiquid(205, 225, 250);
 const QColor kSpan(0, 140, 60);
 const QColor kChange(130, 130, 130);
 
-// The radius of a head's cross-section at distance z (0 to depth) out from where it
-// meets the cylinder. A cone narrows linearly; every other head is drawn with the
-// quarter ellipse of its depth (exact for ellipsoidal and hemispherical heads, close
-// for a spherical segment and the torispherical heads at this size).
-double HeadRadius(geom::HeadKind kind, double radius, double depth, double z) {
-    if (!(depth > 0)) return radius;
-    const double t = std::clamp(z / depth, 0.0, 1.0);
-    if (kind == geom::HeadKind::Conical) return radius * (1 - t);
-    return radius * std::sqrt(std::max(0.0, 1 - t * t));
-}
-
 // The outline in the vessel's own coordinates: s along the axis from the first head's
 // apex, r across it from the axis.
 struct Outline {
@@ -37,38 +28,30 @@ struct Outline {
     double firstDepth = 0;
 };
 
+// The outline from the heads' own profiles, as the engine computes the vessel: a picture
+// that cannot show another vessel than the one computed.
 std::optional<Outline> MakeOutline(const VesselDrawing& d) {
     const double radius = d.diameter / 2;
-    const double a1 =
-        d.first.kind == geom::HeadKind::Flat ? 0 : geom::HeadDepth(d.first, d.diameter);
-    const double a2 =
-        d.second.kind == geom::HeadKind::Flat ? 0 : geom::HeadDepth(d.second, d.diameter);
     if (!(radius > 0) || !std::isfinite(radius) || !(d.straight >= 0) ||
-        !std::isfinite(d.straight) || !(a1 >= 0) || !(a2 >= 0) || !std::isfinite(a1) ||
-        !std::isfinite(a2) || !(a1 + d.straight + a2 > 0)) {
+        !std::isfinite(d.straight)) {
+        return std::nullopt;
+    }
+    const std::vector<geom::OutlinePoint> first = geom::HeadOutline(d.first, d.diameter);
+    const std::vector<geom::OutlinePoint> second = geom::HeadOutline(d.second, d.diameter);
+    const double a1 = first.empty() ? 0 : first.back().z;
+    const double a2 = second.empty() ? 0 : second.back().z;
+    if (!std::isfinite(a1) || !std::isfinite(a2) || !(a1 + d.straight + a2 > 0)) {
         return std::nullopt;
     }
     Outline outline;
     outline.firstDepth = a1;
     outline.length = a1 + d.straight + a2;
-    constexpr int kSteps = 40;
-    if (a1 > 0) {
-        for (int i = kSteps; i >= 0; --i) {
-            const double z = a1 * i / kSteps;
-            outline.upper.emplace_back(a1 - z, HeadRadius(d.first.kind, radius, a1, z));
-        }
-    } else {
-        outline.upper.emplace_back(0, radius);
-    }
-    if (a2 > 0) {
-        for (int i = 0; i <= kSteps; ++i) {
-            const double z = a2 * i / kSteps;
-            outline.upper.emplace_back(a1 + d.straight + z,
-                                       HeadRadius(d.second.kind, radius, a2, z));
-        }
-    } else {
-        outline.upper.emplace_back(outline.length, radius);
-    }
+    if (first.empty()) outline.upper.emplace_back(0, radius);
+    for (auto p = first.rbegin(); p != first.rend(); ++p)
+        outline.upper.emplace_back(a1 - p->z, p->r);
+    for (const geom::OutlinePoint& p : second)
+        outline.upper.emplace_back(a1 + d.straight + p.z, p.r);
+    if (second.empty()) outline.upper.emplace_back(outline.length, radius);
     return outline;
 }
 

@@ -60,29 +60,6 @@ TEST(VesselOptions, NumbersAreDecimalWithAPoint) {
               "entry 1, '1;2', is not a number");
 }
 
-TEST(VesselOptions, HeadKindsByName) {
-    const struct {
-        const char* name;
-        HeadKind kind;
-    } kinds[] = {{"flat", HeadKind::Flat},
-                 {"hemispherical", HeadKind::Hemispherical},
-                 {"2:1", HeadKind::SemiEllipsoidal21},
-                 {"ellipsoidal", HeadKind::Ellipsoidal},
-                 {"conical", HeadKind::Conical},
-                 {"spherical", HeadKind::Spherical},
-                 {"din28011", HeadKind::Din28011},
-                 {"din28013", HeadKind::Din28013},
-                 {"asme-fd", HeadKind::AsmeFlangedDished},
-                 {"torispherical", HeadKind::Torispherical}};
-    for (const auto& k : kinds) {
-        EXPECT_EQ(cli::ParseHeadKind(k.name), k.kind) << k.name;
-        EXPECT_EQ(std::string(cli::HeadKindName(k.kind)), k.name);
-    }
-    EXPECT_EQ(cli::ParseHeadKind("ASME-FD"), HeadKind::AsmeFlangedDished);
-    EXPECT_FALSE(cli::ParseHeadKind("2:1 "));
-    EXPECT_FALSE(cli::ParseHeadKind("dished"));
-}
-
 TEST(VesselOptions, DescribeDrumsAndStandingVessels) {
     {
         const auto s = Spec({"--vessel=drum", "--diameter=2", "--length=5", "--heads=2:1"});

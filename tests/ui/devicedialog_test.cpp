@@ -595,6 +595,37 @@ TEST_F(DeviceTableTest, RemembersItsChoicesOutsideInf) {
 }
 
 // In the Chinese interface the item, the dialog and its columns are in Chinese.
+// Settings of the version that kept head kinds as list numbers load as they were meant;
+// once the dialog has saved them they hold the kinds' words.
+TEST_F(DeviceTableTest, SettingsWithNumberedHeadKindsLoadAndAreKeptAsWords) {
+    const QString file = ConfigDir() + QStringLiteral("/Kestrom/Ostrelix.ini");
+    ASSERT_TRUE(QDir().mkpath(ConfigDir() + QStringLiteral("/Kestrom")));
+    {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[DeviceTable]\nsource=1\ndrum\\diameter=2\ndrum\\straight=3\n"
+            "drum\\first=8\ndrum\\second=4\ndrum\\secondDepth=0.5\n"
+            "standing\\first=6\nstanding\\second=99\n");
+    }
+    StartWithItem();
+    Open([](ui::DeviceTableDialog& d) {
+        EXPECT_EQ(d.Source->currentIndex(), 1);
+        EXPECT_EQ(d.FirstHead->currentText(), "ASME flanged and dished");
+        EXPECT_EQ(d.SecondHead->currentText(), "Conical");
+        EXPECT_EQ(d.SecondDepth->text(), "0.5");
+        ASSERT_TRUE(d.Table());
+        Choose(d.Source, 2);
+        EXPECT_EQ(d.FirstHead->currentText(), "Torispherical DIN 28011");
+        EXPECT_EQ(d.SecondHead->currentText(), "Flat") << "an unknown number is a flat end";
+    });
+    const QSettings saved(file, QSettings::IniFormat);
+    EXPECT_EQ(saved.value(QStringLiteral("DeviceTable/drum/first")).toString(), "asme-fd");
+    EXPECT_EQ(saved.value(QStringLiteral("DeviceTable/drum/second")).toString(), "conical");
+    EXPECT_EQ(saved.value(QStringLiteral("DeviceTable/standing/first")).toString(), "din28011");
+    EXPECT_EQ(saved.value(QStringLiteral("DeviceTable/standing/second")).toString(), "flat");
+}
+
 TEST_F(DeviceTableTest, SpeaksTheInterfacesLanguage) {
     WriteSettings("1", "9");
     ui::TForm1& w = StartWithItem();
