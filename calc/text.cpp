@@ -291,45 +291,6 @@ std::string FormatNumber(long double value, std::string_view pattern, std::strin
     return out;
 }
 
-namespace {
-
-template <class T>
-void AppendShortestOf(std::string& out, T value, std::string_view separator) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t point = text.find('.');
-    if (point == std::string_view::npos || separator == ".") {
-        out += text;
-        return;
-    }
-    out += text.substr(0, point);
-    out += separator;
-    out += text.substr(point + 1);
-}
-
-}  // namespace
-
-void AppendShortest(std::string& out, float value, std::string_view decimalSeparator) {
-    AppendShortestOf(out, value, decimalSeparator);
-}
-
-void AppendShortest(std::string& out, double value, std::string_view decimalSeparator) {
-    AppendShortestOf(out, value, decimalSeparator);
-}
-
-std::string ShortestText(float value, std::string_view decimalSeparator) {
-    std::string out;
-    AppendShortest(out, value, decimalSeparator);
-    return out;
-}
-
-std::string ShortestText(double value, std::string_view decimalSeparator) {
-    std::string out;
-    AppendShortest(out, value, decimalSeparator);
-    return out;
-}
-
 std::int32_t TextToInteger(std::string_view text) {
     const std::size_t n = text.size();
     std::size_t i = 0;

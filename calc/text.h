@@ -31,14 +31,6 @@ long double TextToExtended(std::string_view text, std::string_view decimalSepara
 std::string FormatNumber(long double value, std::string_view pattern,
                          std::string_view decimalSeparator);
 
-// The shortest text that reads back (strtof / strtod, from_chars) to exactly this
-// stored value: "2.857143", "100", "1e+20", "-0", with the given decimal separator in
-// place of the point. AppendShortest adds it to `out`.
-std::string ShortestText(float value, std::string_view decimalSeparator = ".");
-std::string ShortestText(double value, std::string_view decimalSeparator = ".");
-void AppendShortest(std::string& out, float value, std::string_view decimalSeparator = ".");
-void AppendShortest(std::string& out, double value, std::string_view decimalSeparator = ".");
-
 // Integer text: leading spaces, then either an optional sign and decimal digits, or
 // "$", "x" or "0x" and hexadecimal digits (either case), as a signed 32-bit value
 // (hexadecimal up to FFFFFFFF, taken as its two's complement). Anything else, a

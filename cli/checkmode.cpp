@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/numbers.h"
 #include "calc/catalogue.h"
 #include "calc/setpoints.h"
 #include "calc/text.h"
@@ -48,23 +49,23 @@ void AppendText(std::string& out, const calc::TableResult& result, const Found& 
     const auto& c = found.report.comparison;
     out += result.volumeText;
     out += '\t';
-    calc::AppendShortest(out, result.volume);
+    ostrelix::num::AppendShortest(out, result.volume);
     out += '\n';
     for (int i = 0; i < calc::kPoints; ++i) {
         out += calc::StepLabel(i);
         out += '\t';
-        calc::AppendShortest(out, result.percent[i]);
+        ostrelix::num::AppendShortest(out, result.percent[i]);
         if (c) {
             out += '\t';
-            calc::AppendShortest(out, c->points[i].exact);
+            ostrelix::num::AppendShortest(out, c->points[i].exact);
             out += '\t';
-            calc::AppendShortest(out, c->points[i].difference);
+            ostrelix::num::AppendShortest(out, c->points[i].difference);
         }
         out += '\n';
     }
     if (c) {
         out += "Largest difference\t";
-        calc::AppendShortest(out, c->largest);
+        ostrelix::num::AppendShortest(out, c->largest);
         out += '\t';
         out += calc::StepLabel(c->largestPoint);
         out += "\nVerdict\t";
@@ -84,9 +85,9 @@ void AppendText(std::string& out, const calc::TableResult& result, const Found& 
     }
     if (c) {
         out += "Interpolation error\t";
-        calc::AppendShortest(out, c->transmitter.points);
+        ostrelix::num::AppendShortest(out, c->transmitter.points);
         out += '\t';
-        calc::AppendShortest(out, c->transmitter.level);
+        ostrelix::num::AppendShortest(out, c->transmitter.level);
         out += '\n';
     }
 }
@@ -106,7 +107,7 @@ void AppendDelimited(std::string& out, const calc::TableResult& result, const Fo
         }
         out += "\r\n";
     };
-    auto number = [&](double value) { return tableout::NumberText(value, decimalSeparator); };
+    auto number = [&](double value) { return ostrelix::num::Shortest(value, decimalSeparator); };
 
     for (const std::string& name : header) {
         tableout::AppendField(out, name, fieldSeparator);

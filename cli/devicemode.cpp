@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "base/error.h"
+#include "base/numbers.h"
 #include "calc/catalogue.h"
 #include "cli/format.h"
 #include "cli/output.h"
@@ -150,7 +151,7 @@ std::optional<std::string> ReadOption(Request& request, std::string_view arg) {
 
 std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vessel,
                        std::string_view sep) {
-    auto number = [sep](double value) { return tableout::NumberText(value, sep); };
+    auto number = [sep](double value) { return ostrelix::num::Shortest(value, sep); };
     std::string out;
     out += "Total volume\t" + number(vessel.TotalVolume()) + "\n";
     out += "Height\t" + number(vessel.Height()) + "\n";

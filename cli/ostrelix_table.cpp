@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/numbers.h"
 #include "calc/catalogue.h"
 #include "calc/computation.h"
 #include "calc/text.h"
@@ -100,10 +101,10 @@ int AppendBatchAnswer(std::string& out, const calc::Computation& c, Format forma
             out += "OK\t";
             out += result->volumeText;
             out += '\t';
-            calc::AppendShortest(out, result->volume);
+            ostrelix::num::AppendShortest(out, result->volume);
             for (int i = 1; i < calc::kPoints; ++i) {
                 out += '\t';
-                calc::AppendShortest(out, result->percent[i]);
+                ostrelix::num::AppendShortest(out, result->percent[i]);
             }
         }
         out += '\n';
@@ -318,12 +319,12 @@ int RunOne(int shape, const std::array<std::string_view, 4>& texts, Format forma
     if (format == Format::Text) {
         out += result->volumeText;
         out += '\t';
-        calc::AppendShortest(out, result->volume);
+        ostrelix::num::AppendShortest(out, result->volume);
         out += '\n';
         for (int i = 0; i < calc::kPoints; ++i) {
             out += calc::StepLabel(i);
             out += '\t';
-            calc::AppendShortest(out, result->percent[i]);
+            ostrelix::num::AppendShortest(out, result->percent[i]);
             out += '\n';
         }
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/vesselmode.h"
 
+#include "base/numbers.h"
 #include "calc/text.h"
 #include "tableout/tableout.h"
 
@@ -11,9 +12,9 @@ std::optional<std::string> LevelProblem(const geom::Vessel& vessel,
     const double height = vessel.Height();
     for (double level : levels) {
         if (level < 0 || level > height) {
-            return "--levels: " + calc::ShortestText(level) +
+            return "--levels: " + ostrelix::num::Shortest(level) +
                    " lies outside the vessel, whose levels run from 0 to " +
-                   calc::ShortestText(height);
+                   ostrelix::num::Shortest(height);
         }
     }
     return std::nullopt;
@@ -53,16 +54,16 @@ void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vecto
     }
     if (format == Format::Text) {
         out += "Total volume\t";
-        calc::AppendShortest(out, total);
+        ostrelix::num::AppendShortest(out, total);
         out += "\nHeight\t";
-        calc::AppendShortest(out, height);
+        ostrelix::num::AppendShortest(out, height);
         out += "\nLevel\tVolume\tVolume %\n";
         for (const Row& row : rows) {
-            calc::AppendShortest(out, row.level);
+            ostrelix::num::AppendShortest(out, row.level);
             out += '\t';
-            calc::AppendShortest(out, row.volume);
+            ostrelix::num::AppendShortest(out, row.volume);
             out += '\t';
-            calc::AppendShortest(out, row.percent);
+            ostrelix::num::AppendShortest(out, row.percent);
             out += '\n';
         }
         return;

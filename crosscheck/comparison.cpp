@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crosscheck/comparison.h"
 
+#include "base/numbers.h"
 #include "calc/setpoints.h"
 #include "tableout/tableout.h"
 
@@ -23,10 +24,10 @@ std::string ComparisonDelimited(const calc::TableResult& table, const geom::Chec
         tableout::AppendField(out, calc::StepLabel(i), fieldSeparator);
         out += fieldSeparator;
         // The stored singles, whose shortest texts read back to them.
-        tableout::AppendField(out, tableout::NumberText(table.level[i], decimalSeparator),
+        tableout::AppendField(out, ostrelix::num::Shortest(table.level[i], decimalSeparator),
                               fieldSeparator);
         out += fieldSeparator;
-        tableout::AppendField(out, tableout::NumberText(table.percent[i], decimalSeparator),
+        tableout::AppendField(out, ostrelix::num::Shortest(table.percent[i], decimalSeparator),
                               fieldSeparator);
         out += fieldSeparator;
         if (report.comparison) {

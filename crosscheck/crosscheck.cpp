@@ -3,16 +3,11 @@
 
 #include <charconv>
 
+#include "base/numbers.h"
+
 namespace crosscheck {
 namespace {
 
-// Numbers in the notes do not follow the user's locale, like the check's own notes.
-std::string Short(double value) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
-    return std::string(text, end);
-}
 
 // The part of the vessel below the bottom band's top, as the shape's picture names it.
 const char* BottomName(int shape) {
@@ -113,14 +108,14 @@ std::string ReadingNoteText(const ReadingNote& note) {
                                         : "Height2 is negative";
             return why + ": no point lies in the " + bottom +
                    ", whose band test the formulas never meet, and the table jumps from 0 to " +
-                   Short(note.firstPercent) + " % at point 1";
+                   ostrelix::num::InSentence(note.firstPercent) + " % at point 1";
         }
         case ReadingNoteKind::StraightNeverMet: {
             const std::string why = note.culprit == Culprit::Height1Negative
                                         ? "Height1 is negative"
                                         : "Height2 is negative";
             return why + ": every point is read in the " + bottom +
-                   " band and none above it, and point 20 holds " + Short(note.lastPercent) + " %";
+                   " band and none above it, and point 20 holds " + ostrelix::num::InSentence(note.lastPercent) + " %";
         }
         case ReadingNoteKind::LevelsFall:
             return "the levels fall from point to point (the full level height is negative): a "

@@ -4,25 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/numbers.h"
+
 namespace geom {
-namespace {
-
-// Numbers in texts do not follow the user's locale: a comma would read as a list.
-std::string Fixed2(double value) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-    return std::string(text, end);
-}
-
-std::string Short(double value) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
-    return std::string(text, end);
-}
-
-}  // namespace
 
 Verdict VerdictFor(double largestDifference) {
     if (largestDifference <= kAgreeLimit) return Verdict::Agrees;
@@ -82,10 +66,10 @@ std::string VerdictText(Verdict verdict, double largestDifference) {
         case Verdict::Agrees:
             return "the vessel's true table agrees within 0.1 point";
         case Verdict::Minor:
-            return "the vessel's true table differs by up to " + Fixed2(largestDifference) +
+            return "the vessel's true table differs by up to " + ostrelix::num::Fixed(largestDifference, 2) +
                    " points, within 1 point";
         case Verdict::Differs:
-            return "the vessel's true table differs by up to " + Fixed2(largestDifference) +
+            return "the vessel's true table differs by up to " + ostrelix::num::Fixed(largestDifference, 2) +
                    " points: use an exact table for the transmitter";
     }
     return "";
@@ -95,10 +79,10 @@ std::string NoteText(const Note& note) {
     switch (note.kind) {
         case NoteKind::NotRising:
             return "the table does not rise at point " + std::to_string(note.point) + " (" +
-                   Short(note.value) + " after " + Short(note.before) +
+                   ostrelix::num::InSentence(note.value) + " after " + ostrelix::num::InSentence(note.before) +
                    "): a transmitter will refuse it";
         case NoteKind::LastNot100:
-            return "the last point is " + Short(note.value) +
+            return "the last point is " + ostrelix::num::InSentence(note.value) +
                    ", not 100: a transmitter expects the full vessel there";
         case NoteKind::Caller:
             return note.text;

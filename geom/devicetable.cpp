@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/numbers.h"
 #include "geom/curvemodel.h"
 
 namespace geom {
@@ -229,21 +230,6 @@ LineError WorstOnCurve(const ShareCurve& curve, std::span<const double> levels,
         if (e.points > worst.points) worst = e;
     }
     return worst;
-}
-
-std::string Number(double value) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
-    return std::string(text, end);
-}
-
-// A number in the shortest text that reads back to it: the ends of a span too narrow
-// for a table differ only in their last digits.
-std::string ExactNumber(double value) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
 }
 
 // A point of a table before its volumes are known.
@@ -526,22 +512,22 @@ std::string RefusalText(const TableRefusal& r) {
             return "The list of levels is empty: type at least one level.";
         case TableProblem::ListNotRising:
             return "The levels must rise from one to the next: level " + std::to_string(r.index) +
-                   " (" + Number(r.value) + ") is not above level " + std::to_string(r.index - 1) +
-                   " (" + Number(r.other) + ").";
+                   " (" + ostrelix::num::InSentence(r.value) + ") is not above level " + std::to_string(r.index - 1) +
+                   " (" + ostrelix::num::InSentence(r.other) + ").";
         case TableProblem::ListOutside:
-            return "Level " + std::to_string(r.index) + " (" + Number(r.value) +
-                   ") lies outside the span, which runs from " + Number(r.low) + " to " +
-                   Number(r.high) + ".";
+            return "Level " + std::to_string(r.index) + " (" + ostrelix::num::InSentence(r.value) +
+                   ") lies outside the span, which runs from " + ostrelix::num::InSentence(r.low) + " to " +
+                   ostrelix::num::InSentence(r.high) + ".";
         case TableProblem::SpanOrder:
-            return "The span's 0 % level (" + Number(r.low) + ") must lie below its 100 % level (" +
-                   Number(r.high) + ").";
+            return "The span's 0 % level (" + ostrelix::num::InSentence(r.low) + ") must lie below its 100 % level (" +
+                   ostrelix::num::InSentence(r.high) + ").";
         case TableProblem::SpanOutside:
-            return "The span from " + Number(r.low) + " to " + Number(r.high) +
-                   " must lie within the vessel, from 0 to " + Number(r.other) + ".";
+            return "The span from " + ostrelix::num::InSentence(r.low) + " to " + ostrelix::num::InSentence(r.high) +
+                   " must lie within the vessel, from 0 to " + ostrelix::num::InSentence(r.other) + ".";
         case TableProblem::NoVolume:
             return "The span holds no volume: no table can be made.";
         case TableProblem::SpanTooNarrow:
-            return "The span from " + ExactNumber(r.low) + " to " + ExactNumber(r.high) +
+            return "The span from " + ostrelix::num::Shortest(r.low) + " to " + ostrelix::num::Shortest(r.high) +
                    " is too narrow to hold " + std::to_string(r.count) +
                    " distinct levels and volumes.";
     }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/error.h"
+#include "base/numbers.h"
 #include "calc/catalogue.h"
 #include "calc/text.h"
 #include "tableout/tableout.h"
@@ -44,7 +45,7 @@ std::string WithUnit(const std::string& word, const char* unit) {
 
 // A JSON number; JSON has no text for a value that is not finite.
 std::string JsonNumber(double value) {
-    return std::isfinite(value) ? NumberText(value, ".") : "null";
+    return std::isfinite(value) ? ostrelix::num::Shortest(value) : "null";
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
     for (const TableRow& row : table.rows) {
         std::vector<std::string> fields;
         fields.reserve(columns.size());
-        auto number = [&](double value) { return NumberText(value, decimalSeparator); };
+        auto number = [&](double value) { return ostrelix::num::Shortest(value, decimalSeparator); };
         for (DeviceColumn column : columns) {
             switch (column) {
                 case DeviceColumn::Point:

@@ -63,7 +63,7 @@ std::vector<std::string> DeviceHeader(const geom::DeviceTable& table,
                                       const DeviceColumnWords& words);
 
 // The rows' fields as texts, one vector per row, in the order of DeviceColumns; numbers
-// in their shortest round-trip form (NumberText) with decimalSeparator.
+// in their shortest round-trip form (ostrelix::num::Shortest) with decimalSeparator.
 std::vector<std::vector<std::string>> DeviceCells(const geom::DeviceTable& table,
                                                   std::string_view decimalSeparator);
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "calc/catalogue.h"
 #include "calc/setpoints.h"
 #include "calc/text.h"
@@ -28,7 +29,7 @@ template <class T>
 void AppendShortestField(std::string& out, T value, std::string_view fieldSeparator,
                          std::string_view decimalSeparator) {
     std::string number;
-    calc::AppendShortest(number, value, decimalSeparator);
+    ostrelix::num::AppendShortest(number, value, decimalSeparator);
     AppendField(out, number, fieldSeparator);
 }
 
@@ -39,7 +40,7 @@ void AppendJsonValue(std::string& out, T value) {
         out += "null";
         return;
     }
-    calc::AppendShortest(out, value, ".");
+    ostrelix::num::AppendShortest(out, value, ".");
 }
 
 void AppendHexEscape(std::string& out, unsigned code) {
@@ -157,14 +158,6 @@ std::string_view CsvFieldSeparator(std::string_view localeDecimalSeparator) {
 }
 
 void AppendJsonNumber(std::string& out, double value) { AppendJsonValue(out, value); }
-
-std::string NumberText(float value, std::string_view decimalSeparator) {
-    return calc::ShortestText(value, decimalSeparator);
-}
-
-std::string NumberText(double value, std::string_view decimalSeparator) {
-    return calc::ShortestText(value, decimalSeparator);
-}
 
 std::string Delimited(const Table& table, const Header& header, std::string_view fieldSeparator,
                       std::string_view decimalSeparator) {

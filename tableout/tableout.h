@@ -43,11 +43,6 @@ void Assign(Table& table, const calc::TableResult& result, std::string_view name
 using Header = std::array<std::string, 5>;
 Header EnglishHeader();
 
-// A number's shortest text that reads back to the same value, with the given decimal
-// separator.
-std::string NumberText(float value, std::string_view decimalSeparator);
-std::string NumberText(double value, std::string_view decimalSeparator);
-
 // The header row and the 21 rows, fields joined by fieldSeparator, numbers with
 // decimalSeparator, each line ended by CR LF; nothing else. A field that holds the
 // field separator, a quote or a line end is quoted (CSV rules).

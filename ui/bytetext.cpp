@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bytetext.h"
 
+#include "base/numbers.h"
+
 namespace ui {
 
 QString TextFromBytes(std::string_view bytes) {
@@ -14,5 +16,15 @@ QString TextFromBytes(std::string_view bytes) {
     if (marks == 0) return text;
     return QString(marks, QChar(0xFEFF)) + text;
 }
+
+QString SignificantText(double value, int digits, std::string_view decimalSeparator) {
+    return Q(ostrelix::num::Significant(value, digits, decimalSeparator));
+}
+
+QString FixedText(double value, int decimals, std::string_view decimalSeparator) {
+    return Q(ostrelix::num::Fixed(value, decimals, decimalSeparator));
+}
+
+QString InSentence(double value) { return Q(ostrelix::num::InSentence(value)); }
 
 }  // namespace ui

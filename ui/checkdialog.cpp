@@ -18,10 +18,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "calc/catalogue.h"
 #include "calc/setpoints.h"
 #include "crosscheck/crosscheck.h"
 #include "tableout/tableout.h"
+#include "ui/bytetext.h"
 #include "ui/errorbox.h"
 #include "ui/exportfile.h"
 #include "ui/filedialogs.h"
@@ -32,13 +34,10 @@ namespace ui {
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Numbers inside sentences are written with "." whatever the locale, like the check's own
 // sentences: a comma would read as a list.
-QString Fixed2(double value) { return QString::number(value, 'f', 2); }
-QString Short(double value) { return QString::number(value, 'g', 6); }
+QString Fixed2(double value) { return FixedText(value, 2, "."); }
 
 // Numbers in the table's cells follow the locale, like the set-point table's copy.
 QString Cell(double value, int decimals, const std::string& decimalSeparator) {
@@ -86,10 +85,10 @@ QString ReadingSentence(const CheckTexts& texts, const crosscheck::ReadingNote& 
     switch (note.kind) {
         case crosscheck::ReadingNoteKind::BottomNeverMet:
             return Q(texts.bottomNeverMet)
-                .arg(why, BottomName(texts, note.shape), Short(note.firstPercent));
+                .arg(why, BottomName(texts, note.shape), InSentence(note.firstPercent));
         case crosscheck::ReadingNoteKind::StraightNeverMet:
             return Q(texts.straightNeverMet)
-                .arg(why, BottomName(texts, note.shape), Short(note.lastPercent));
+                .arg(why, BottomName(texts, note.shape), InSentence(note.lastPercent));
         case crosscheck::ReadingNoteKind::LevelsFall:
             return Q(texts.levelsFall);
     }
@@ -108,11 +107,11 @@ QStringList NoteSentences(const CheckTexts& texts, const calc::TableResult& tabl
             case geom::NoteKind::NotRising:
                 sentences << (texts.notRising ? Q(texts.notRising)
                                                     .arg(QString::number(note.point),
-                                                         Short(note.value), Short(note.before))
+                                                         InSentence(note.value), InSentence(note.before))
                                               : Q(geom::NoteText(note)));
                 break;
             case geom::NoteKind::LastNot100:
-                sentences << (texts.lastNot100 ? Q(texts.lastNot100).arg(Short(note.value))
+                sentences << (texts.lastNot100 ? Q(texts.lastNot100).arg(InSentence(note.value))
                                                : Q(geom::NoteText(note)));
                 break;
             case geom::NoteKind::Caller:
@@ -308,8 +307,8 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
             Points->setItem(i, column, item);
         };
         put(0, Q(calc::StepLabel(i)));
-        put(1, Q(tableout::NumberText(table_.level[i], sep)));
-        put(2, Q(tableout::NumberText(table_.percent[i], sep)));
+        put(1, Q(ostrelix::num::Shortest(table_.level[i], sep)));
+        put(2, Q(ostrelix::num::Shortest(table_.percent[i], sep)));
         if (report_.comparison) {
             const geom::PointCheck& p = report_.comparison->points[i];
             put(3, QString::number(p.exact, 'f', 4).replace(u'.', Q(sep)));
@@ -334,7 +333,7 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
         Verdict->setText(Q(t.largest).arg(Fixed2(c->largest), Q(calc::StepLabel(c->largestPoint))) +
                          u'\n' + VerdictSentence(t, *c));
         Transmitter->setText(
-            Q(t.transmitter).arg(Fixed2(c->transmitter.points), Short(c->transmitter.level)));
+            Q(t.transmitter).arg(Fixed2(c->transmitter.points), InSentence(c->transmitter.level)));
     } else {
         Verdict->setText(Q(t.noVessel).arg(Q(report_.noVessel)));
     }

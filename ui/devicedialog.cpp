@@ -29,6 +29,7 @@
 #include "geom/headkinds.h"
 #include "store/statefiles.h"
 #include "tableout/devicetable.h"
+#include "ui/bytetext.h"
 #include "ui/devicechart.h"
 #include "ui/devicedisplay.h"
 #include "ui/errorbox.h"
@@ -48,8 +49,6 @@ namespace ui {
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The remembered choices live in the group "DeviceTable"; a drum's and a standing
 // vessel's dimensions each in a group of their own below it.

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include "ui/bytetext.h"
 #include "ui/report.h"
 #include "ui/texts.h"
 
@@ -10,13 +11,6 @@ namespace ui {
 
 namespace {
 
-QString WithSeparator(QString text, std::string_view decimalSeparator) {
-    return text.replace(u'.', QString::fromUtf8(decimalSeparator.data(),
-                                                static_cast<qsizetype>(decimalSeparator.size())));
-}
-
-// A number inside a sentence: as the table's own English sentences write it.
-QString Plain(double value) { return QString::number(value, 'g', 6); }
 
 }  // namespace
 
@@ -32,16 +26,6 @@ QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese) {
     return header;
 }
 
-QString SignificantText(double value, int digits, std::string_view decimalSeparator) {
-    return WithSeparator(QString::number(value, 'g', digits), decimalSeparator);
-}
-
-QString FixedText(double value, int decimals, std::string_view decimalSeparator) {
-    // No "-0.000" for a value that rounds to zero.
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(u'-') && text.count(u'0') == text.size() - 2) text.remove(0, 1);
-    return WithSeparator(text, decimalSeparator);
-}
 
 QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,
                            std::string_view decimalSeparator) {
@@ -95,17 +79,17 @@ QString RefusalText(const geom::TableRefusal& r, bool chinese) {
         case geom::TableProblem::ListNotRising:
             return q(t.refuseListNotRising)
                 .arg(r.index)
-                .arg(Plain(r.value))
+                .arg(InSentence(r.value))
                 .arg(r.index - 1)
-                .arg(Plain(r.other));
+                .arg(InSentence(r.other));
         case geom::TableProblem::ListOutside:
             return q(t.refuseListOutside)
                 .arg(r.index)
-                .arg(Plain(r.value), Plain(r.low), Plain(r.high));
+                .arg(InSentence(r.value), InSentence(r.low), InSentence(r.high));
         case geom::TableProblem::SpanOrder:
-            return q(t.refuseSpanOrder).arg(Plain(r.low), Plain(r.high));
+            return q(t.refuseSpanOrder).arg(InSentence(r.low), InSentence(r.high));
         case geom::TableProblem::SpanOutside:
-            return q(t.refuseSpanOutside).arg(Plain(r.low), Plain(r.high), Plain(r.other));
+            return q(t.refuseSpanOutside).arg(InSentence(r.low), InSentence(r.high), InSentence(r.other));
         case geom::TableProblem::NoVolume:
             return q(t.refuseNoVolume);
         case geom::TableProblem::SpanTooNarrow:

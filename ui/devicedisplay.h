@@ -17,11 +17,6 @@ tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese);
 // The column names with their units.
 QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese);
 
-// A number for reading: `digits` significant digits, or with `decimals` fixed decimals,
-// with the decimal separator.
-QString SignificantText(double value, int digits, std::string_view decimalSeparator);
-QString FixedText(double value, int decimals, std::string_view decimalSeparator);
-
 // One row's texts in the order of tableout::DeviceColumns: percentages with three
 // decimals, lengths and volumes with seven significant digits.
 QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,

@@ -11,8 +11,10 @@
 #include <exception>
 
 #include "base/error.h"
+#include "base/numbers.h"
 #include "calc/setpoints.h"
 #include "tableout/devicetable.h"
+#include "ui/bytetext.h"
 #include "ui/chartprinter.h"
 #include "ui/devicedisplay.h"
 #include "ui/errorbox.h"
@@ -27,8 +29,6 @@ namespace ui {
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString DateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
@@ -288,7 +288,7 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
         if (!table.captions[k].empty())
             report.dimensions.emplace_back(Q(table.captions[k]), Q(table.texts[k]));
     }
-    report.volume = Q(tableout::NumberText(table.volume, decimalSeparator));
+    report.volume = Q(ostrelix::num::Shortest(table.volume, decimalSeparator));
     const tableout::Header columns = ColumnHeader(chinese);
     for (std::size_t c = 0; c < columns.size(); ++c) report.columns[c] = Q(columns[c]);
 
@@ -297,9 +297,9 @@ Report MakeReport(const tableout::Table& table, const ReportHeader& header, QIma
                    QStringLiteral("Quarvion Set Points [") + report.shapeName + u']'};
     for (const tableout::Row& row : table.rows) {
         report.rows.push_back({Q(row.label), QString::number(row.levelPercent),
-                               Q(tableout::NumberText(row.level, decimalSeparator)),
-                               Q(tableout::NumberText(row.volumePercent, decimalSeparator)),
-                               Q(tableout::NumberText(row.volume, decimalSeparator))});
+                               Q(ostrelix::num::Shortest(row.level, decimalSeparator)),
+                               Q(ostrelix::num::Shortest(row.volumePercent, decimalSeparator)),
+                               Q(ostrelix::num::Shortest(row.volume, decimalSeparator))});
         const double value = static_cast<double>(row.volumePercent);
         chart.points.push_back(
             {Q(row.label), value, Q(calc::LegendValue(value, decimalSeparator))});

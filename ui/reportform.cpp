@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/bytetext.h"
 #include "ui/plaintext.h"
 #include "ui/texts.h"
 #include "ui/usersettings.h"
@@ -22,7 +23,6 @@ constexpr const char* kLocation = "Report/location";
 constexpr const char* kInstrument = "Report/instrument";
 constexpr const char* kPreparedBy = "Report/preparedBy";
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 

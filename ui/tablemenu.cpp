@@ -13,6 +13,7 @@
 #include "calc/catalogue.h"
 #include "store/statefiles.h"
 #include "tableout/tableout.h"
+#include "ui/bytetext.h"
 #include "ui/checkdialog.h"
 #include "ui/errorbox.h"
 #include "ui/exportfile.h"
@@ -28,7 +29,6 @@ namespace ui {
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 tableout::Header ColumnNames() { return ColumnHeader(store::ChineseMode); }
 

@@ -57,8 +57,6 @@ constexpr int kDesignImageHeight = 113;
 
 const QColor kNavy(0, 0, 128);
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::string& bytes) { return TextFromBytes(bytes); }
 std::string Bytes(const QString& text) { return text.toStdString(); }
 
 // A label sizes itself to its caption, of which it shows at most kShownLength characters.

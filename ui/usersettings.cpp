@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ui/bytetext.h"
 #include "ui/messageboxes.h"
 #include "ui/tedit.h"
 #include "ui/texts.h"

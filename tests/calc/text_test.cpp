@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/numbers.h"
 #include "calc/ext.h"
 #include "calc/setpoints.h"
 #include "calc/text.h"
@@ -397,7 +398,7 @@ int SignificantDigits(std::string_view text) {
 // takes no more characters than its shortest exponent form.
 template <class T>
 void ExpectShortest(T value) {
-    const std::string text = calc::ShortestText(value);
+    const std::string text = ostrelix::num::Shortest(value);
     const auto read = [](const char* t) {
         if constexpr (std::is_same_v<T, float>) {
             return std::strtof(t, nullptr);
@@ -441,23 +442,23 @@ TEST(ShortestText, ReadsBackToTheStoredValueWithTheFewestDigits) {
                           std::numeric_limits<float>::denorm_min()}) {
         ExpectShortest(f);
     }
-    EXPECT_EQ(calc::ShortestText(0.0f), "0");
-    EXPECT_EQ(calc::ShortestText(-0.0f), "-0");
-    EXPECT_EQ(calc::ShortestText(100.0f), "100");
-    EXPECT_EQ(calc::ShortestText(20.000002f), "20.000002");
-    EXPECT_EQ(calc::ShortestText(1e20f), "1e+20");
-    EXPECT_EQ(calc::ShortestText(0.1), "0.1");
+    EXPECT_EQ(ostrelix::num::Shortest(0.0f), "0");
+    EXPECT_EQ(ostrelix::num::Shortest(-0.0f), "-0");
+    EXPECT_EQ(ostrelix::num::Shortest(100.0f), "100");
+    EXPECT_EQ(ostrelix::num::Shortest(20.000002f), "20.000002");
+    EXPECT_EQ(ostrelix::num::Shortest(1e20f), "1e+20");
+    EXPECT_EQ(ostrelix::num::Shortest(0.1), "0.1");
 }
 
 TEST(ShortestText, TakesTheDecimalSeparator) {
-    EXPECT_EQ(calc::ShortestText(2.5f, ","), "2,5");
-    EXPECT_EQ(calc::ShortestText(-2.5e-20f, ","), "-2,5e-20");
-    EXPECT_EQ(calc::ShortestText(12.0f, ","), "12");
-    EXPECT_EQ(calc::ShortestText(0.125, "\xc2\xb7"),
+    EXPECT_EQ(ostrelix::num::Shortest(2.5f, ","), "2,5");
+    EXPECT_EQ(ostrelix::num::Shortest(-2.5e-20f, ","), "-2,5e-20");
+    EXPECT_EQ(ostrelix::num::Shortest(12.0f, ","), "12");
+    EXPECT_EQ(ostrelix::num::Shortest(0.125, "\xc2\xb7"),
               "0\xc2\xb7"
               "125");
     std::string out = "LP[01]=\t";
-    calc::AppendShortest(out, 2.857143f, ",");
+    ostrelix::num::AppendShortest(out, 2.857143f, ",");
     EXPECT_EQ(out, "LP[01]=\t2,857143");
 }
 
