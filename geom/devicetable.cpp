@@ -709,23 +709,8 @@ double VolumePercentAtLevel(const Vessel& vessel, const DeviceTable& table, doub
 }
 
 double LevelAtVolumePercent(const Vessel& vessel, const DeviceTable& table, double percent) {
-    const double target = table.basisLow + percent / 100 * (table.basisHigh - table.basisLow);
-    const double height = vessel.Height();
-    if (!(target > 0)) return 0;
-    if (target >= vessel.TotalVolume()) return height;
-    // The filled volume never falls as the level rises: halve the bracket until it is
-    // narrower than the rounding of the height allows.
-    double lo = 0;
-    double hi = height;
-    for (int i = 0; i < 200 && hi - lo > 1e-15 * height; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        if (vessel.VolumeAt(mid) < target) {
-            lo = mid;
-        } else {
-            hi = mid;
-        }
-    }
-    return 0.5 * (lo + hi);
+    return LevelAtVolume(vessel,
+                         table.basisLow + percent / 100 * (table.basisHigh - table.basisLow));
 }
 
 }  // namespace geom

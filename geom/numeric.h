@@ -3,11 +3,13 @@
 // Numerical building blocks of the exact geometry: circle segments computed without
 // cancellation, a tanh-sinh and a Gauss-Legendre quadrature and a bracketing root finder.
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace geom::detail {
 
-inline constexpr double kPi = 3.14159265358979323846;
+// The exact engine's pi (the set-point formulas keep their own constants).
+inline constexpr double kPi = std::numbers::pi;
 
 // x - sin(x) to full relative precision, also for small x where the difference
 // cancels (a series below 1).
