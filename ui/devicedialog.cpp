@@ -38,6 +38,7 @@
 #include "ui/plaintext.h"
 #include "ui/report.h"
 #include "ui/reportform.h"
+#include "ui/shapepicture.h"
 #include "ui/tablemenu.h"
 #include "ui/texts.h"
 #include "ui/tradiogroup.h"
@@ -102,7 +103,14 @@ QString DocumentsFile(const char* name) {
 DeviceTableDialog::DeviceTableDialog(const DeviceDialogStart& start, MessageBoxes& boxes,
                                      FileDialogs& files, ReportForms& forms, QWidget* parent)
     : QDialog(parent), start_(start), boxes_(boxes), files_(files), forms_(forms) {
-    if (start_.shape >= 1) shapePicture_ = QImage(Q(calc::PicturePath(start_.shape)), "BMP");
+    // A picture that cannot be read leaves the place empty; the table does not need it.
+    if (start_.shape >= 1) {
+        try {
+            shapePicture_ = ReadShapePicture(start_.shape);
+        } catch (const ostrelix::Error&) {
+            shapePicture_ = QImage();
+        }
+    }
     BuildDesign();
     LoadChoices();
     Remake();

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QStandardPaths>
 
 #include "base/error.h"
@@ -21,6 +20,7 @@
 #include "ui/messageboxes.h"
 #include "ui/report.h"
 #include "ui/reportform.h"
+#include "ui/shapepicture.h"
 #include "ui/texts.h"
 #include "ui/tradiogroup.h"
 #include "ui/unit1.h"
@@ -31,19 +31,6 @@ namespace {
 
 
 tableout::Header ColumnNames() { return ColumnHeader(store::ChineseMode); }
-
-// The shape's picture, read as the window reads it.
-QImage LoadPicture(int shape) {
-    const std::string path = calc::PicturePath(shape);
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw ostrelix::Error(ostrelix::ErrorKind::CannotOpen, "Cannot open file " + path);
-    QImageReader reader(&file, "bmp");
-    QImage image = reader.read();
-    if (image.isNull())
-        throw ostrelix::Error(ostrelix::ErrorKind::Bitmap, "Bitmap image is not valid");
-    return image;
-}
 
 // A file name offered in the user's documents folder: the tag number where one was
 // given, characters that no file name may hold replaced.
@@ -118,7 +105,7 @@ void TableMenu::ExportPdf1Click() {
                  Q(texts.pdfFilter), QStringLiteral("pdf")});
     if (path.isEmpty()) return;
     const tableout::Table table = KeptTable();
-    const Report report = MakeReport(table, header, LoadPicture(table.shape), store::ChineseMode,
+    const Report report = MakeReport(table, header, ReadShapePicture(table.shape), store::ChineseMode,
                                      decimalSeparator_, QDate::currentDate());
     WriteReportPdf(path, report, ReportPageSize(PaperLocale()));
 }
@@ -129,7 +116,7 @@ void TableMenu::PrintReport1Click() {
     if (!forms_.Ask(&form_, store::ChineseMode, header)) return;
     SaveReportHeader(header, boxes_, store::ChineseMode);
     const tableout::Table table = KeptTable();
-    const Report report = MakeReport(table, header, LoadPicture(table.shape), store::ChineseMode,
+    const Report report = MakeReport(table, header, ReadShapePicture(table.shape), store::ChineseMode,
                                      decimalSeparator_, QDate::currentDate());
     printer_.Print(report, ReportPageSize(PaperLocale()));
 }

@@ -2,7 +2,6 @@
 #include "ui/unit1.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -11,7 +10,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -38,6 +36,7 @@
 #include "ui/messageboxes.h"
 #include "ui/plaintext.h"
 #include "ui/resources.h"
+#include "ui/shapepicture.h"
 #include "ui/tchart.h"
 #include "ui/tedit.h"
 #include "ui/texts.h"
@@ -67,16 +66,8 @@ void SetCaption(QLabel* label, const QString& text) {
 
 // A shape picture: a Windows bitmap, drawn transparent (the colour of its bottom-left
 // pixel shows the panel through).
-QPixmap LoadPicture(const std::string& path) {
-    // Read like the state files: anything but a regular file is refused at once.
-    QByteArray bytes = QByteArray::fromStdString(store::ReadRegularFile(path));
-    QBuffer file(&bytes);
-    file.open(QIODevice::ReadOnly);
-    QImageReader reader(&file, "bmp");
-    QImage image = reader.read();
-    if (image.isNull())
-        throw ostrelix::Error(ostrelix::ErrorKind::Bitmap, "Bitmap image is not valid");
-    image = image.convertToFormat(QImage::Format_ARGB32);
+QPixmap LoadPicture(int shape) {
+    QImage image = ReadShapePicture(shape).convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -304,7 +295,7 @@ void TForm1::BitBtn1Click() { ComputeSetPoints(); }
 
 void TForm1::ApplyTankType() {
     calc::TankType = static_cast<std::uint16_t>(RadioGroup1->ItemIndex() + 1);
-    Image1->setPixmap(LoadPicture(calc::PicturePath(calc::TankType)));
+    Image1->setPixmap(LoadPicture(calc::TankType));
     Image1->setGeometry(Image1->x(), Image1->y(), Image1->width(), Image1->pixmap().height());
 
     const std::array<QLabel*, 4> labels{Label1, Label2, Label3, Label4};

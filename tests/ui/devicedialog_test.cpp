@@ -269,6 +269,17 @@ TEST_F(DeviceTableTest, TellsWhyThereIsNoVessel) {
     });
 }
 
+// A shape picture that is a FIFO is never waited on: the dialog opens with its table.
+TEST_F(DeviceTableTest, AShapePictureThatIsAFifoIsNotWaitedOn) {
+    StartWithItem();
+    ClickShape(9);
+    Type({"3", "2", "", ""});
+    testsupport::FifoWatch fifo(fs::current_path() / calc::PicturePath(9));
+    ASSERT_TRUE(fifo.Made());
+    Open([](ui::DeviceTableDialog& d) { EXPECT_TRUE(d.Table()); });
+    EXPECT_FALSE(fifo.Opened());
+}
+
 // A diameter typed as markup is quoted in the status line letter for letter; the picture
 // it names is never opened, and every label of the dialog shows plain text.
 TEST_F(DeviceTableTest, TheStatusLineQuotesMarkupAsText) {
