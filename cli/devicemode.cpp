@@ -19,6 +19,7 @@
 #include "cli/format.h"
 #include "cli/output.h"
 #include "cli/vesseloptions.h"
+#include "crosscheck/boxvessel.h"
 #include "geom/devicetable.h"
 #include "geom/vessel.h"
 #include "tableout/devicetable.h"
@@ -231,7 +232,7 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
             return Usage("SHAPE is 1 to " + std::to_string(calc::kShapeCount) + ".");
         }
         try {
-            built = tableout::ShapeVessel(shape,
+            built = crosscheck::ShapeVessel(shape,
                                           {request.positional[1], request.positional[2],
                                            request.positional[3], request.positional[4]},
                                           decimalSeparator);

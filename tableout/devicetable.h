@@ -16,21 +16,6 @@
 
 namespace tableout {
 
-// A typed dimension, read in extended precision, as the exact geometry computes with it:
-// a value beyond the range of a double throws ostrelix::Error "Floating point overflow";
-// one too small for a double keeps its sign as the smallest double, which the geometry
-// refuses as too small (or, as a head's depth, reads as a flat end), never a 0 taken for
-// a text that is no positive number.
-double ExactDimension(long double value);
-
-// The true vessel of one of the eleven shapes from the texts of its four boxes, read as
-// the window reads them (decimalSeparator, the program's number syntax) but kept in
-// double precision: an exact table keeps what was typed, where the set-point table
-// rounds it to single. The boxes the shape hides are not read. Throws ostrelix::Error
-// for a text that is no number, or a number beyond the range of a double.
-geom::Built ShapeVessel(int shape, const std::array<std::string_view, 4>& texts,
-                        std::string_view decimalSeparator);
-
 // The words of the column names, in the interface's language; the units are added
 // in brackets ("Level (m)", "Volume (m³)").
 struct DeviceColumnWords {

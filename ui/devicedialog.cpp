@@ -26,6 +26,7 @@
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "calc/text.h"
+#include "crosscheck/boxvessel.h"
 #include "geom/headkinds.h"
 #include "store/statefiles.h"
 #include "tableout/devicetable.h"
@@ -453,7 +454,7 @@ void DeviceTableDialog::EnableFields() {
 
 double DeviceTableDialog::Number(const QString& text, const QString& field) const {
     try {
-        return tableout::ExactDimension(
+        return crosscheck::ExactDimension(
             calc::TextToExtended(text.toStdString(), start_.decimalSeparator));
     } catch (const ostrelix::Error& error) {
         throw ostrelix::Error(
@@ -505,7 +506,7 @@ void DeviceTableDialog::Remake() {
                 return;
             }
             Picture->SetImage(shapePicture_);
-            built = tableout::ShapeVessel(
+            built = crosscheck::ShapeVessel(
                 start_.shape, {start_.texts[0], start_.texts[1], start_.texts[2], start_.texts[3]},
                 start_.decimalSeparator);
         } else {
