@@ -4,7 +4,6 @@
 #include <QLocale>
 
 #include "ui/bytetext.h"
-#include "ui/report.h"
 #include "ui/texts.h"
 
 namespace ui {

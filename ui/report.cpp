@@ -350,13 +350,6 @@ Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& tab
     return report;
 }
 
-tableout::Header ColumnHeader(bool chinese) {
-    const InterfaceTexts& texts = Texts(chinese);
-    tableout::Header header;
-    for (std::size_t c = 0; c < header.size(); ++c) header[c] = texts.columns[c];
-    return header;
-}
-
 QString ProgramVersion() { return QStringLiteral(OSTRELIX_VERSION); }
 
 QPageSize ReportPageSize(const QLocale& locale) {

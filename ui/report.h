@@ -81,8 +81,6 @@ Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& tab
                         const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
                         std::string_view decimalSeparator, const QDate& producedOn);
 
-// The table's column names in the interface's language.
-tableout::Header ColumnHeader(bool chinese);
 
 // The program's version, as the build names it ("2.0.0").
 QString ProgramVersion();

@@ -7,6 +7,7 @@
 
 #include "geom/headkinds.h"
 #include "store/statefiles.h"
+#include "tableout/tableout.h"
 
 namespace ui {
 
@@ -455,5 +456,12 @@ inline constexpr InterfaceTexts kTexts[2] = {
 inline const InterfaceTexts& Texts(bool chinese) { return kTexts[chinese ? 1 : 0]; }
 // The texts of the interface language in use (ChineseMode).
 inline const InterfaceTexts& Texts() { return Texts(store::ChineseMode); }
+
+// The set-point table's column names in the interface's language.
+inline tableout::Header ColumnHeader(bool chinese) {
+    tableout::Header header;
+    for (std::size_t c = 0; c < header.size(); ++c) header[c] = Texts(chinese).columns[c];
+    return header;
+}
 
 }  // namespace ui

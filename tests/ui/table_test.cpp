@@ -25,6 +25,7 @@
 #include "tableout/tableout.h"
 #include "test_support.h"
 #include "ui/tchart.h"
+#include "ui/texts.h"
 
 namespace uitest {
 namespace {
