@@ -282,10 +282,7 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
 
 geom::Built BuildVessel(const VesselSpec& spec) {
     if (!spec.overflow.empty()) return geom::NoVessel{spec.overflow};
-    if (spec.kind == VesselKind::Drum) {
-        return geom::LyingDrum(spec.diameter, spec.straight, spec.first, spec.second);
-    }
-    return geom::StandingVessel(spec.diameter, spec.straight, spec.first, spec.second);
+    return geom::Build(spec);
 }
 
 const std::string& VesselOptionsUsage() {

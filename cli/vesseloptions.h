@@ -25,15 +25,12 @@
 
 namespace cli {
 
-enum class VesselKind { Drum, Standing };
+using geom::VesselKind;
 
-struct VesselSpec {
-    VesselKind kind = VesselKind::Drum;
-    double diameter = 0;
-    double straight = 0;   // a drum's length, a standing vessel's height
-    geom::Head first;      // a drum's left head, a standing vessel's bottom
-    geom::Head second;     // a drum's right head, a standing vessel's top
-    std::string overflow;  // why a dimension is beyond range (a number too large), if one is
+// The vessel the options describe, and why a dimension is beyond range (a number too
+// large) where one is.
+struct VesselSpec : geom::VesselDescription {
+    std::string overflow;
 };
 
 // A number option's value: a decimal number with "." (an exponent allowed), nothing
@@ -67,8 +64,8 @@ class VesselOptions {
     std::optional<geom::HeadKind> left_, right_, bottom_, top_;
 };
 
-// The vessel a VesselSpec describes, or why the engine finds none (a head that cannot close the
-// diameter, a drum of no length, ...).
+// The vessel a VesselSpec describes, or why there is none (a number beyond range, a head
+// that cannot close the diameter, a drum of no length, ...).
 geom::Built BuildVessel(const VesselSpec& spec);
 
 // The usage lines of the options above, for the companion's usage text.

@@ -71,6 +71,20 @@ Built LyingDrum(double diameter, double length, const Head& left, const Head& ri
 // Levels run from the lowest point of the bottom head.
 Built StandingVessel(double diameter, double height, const Head& bottom, const Head& top);
 
+// A lying drum or a standing vessel with heads as the user describes it: the one
+// description the companion's options and the dialogs fill in and the picture draws.
+enum class VesselKind { Drum, Standing };
+struct VesselDescription {
+    VesselKind kind = VesselKind::Drum;
+    double diameter = 0;
+    double straight = 0;  // a drum's straight length, a standing vessel's straight height
+    Head first;           // a drum's left head, a standing vessel's bottom
+    Head second;          // a drum's right head, a standing vessel's top
+};
+
+// The vessel a description describes, or why there is none.
+Built Build(const VesselDescription& description);
+
 // The level at which the vessel holds `volume` (clamped to [0, total]); the inverse of
 // VolumeAt, to 1e-12 of the height.
 double LevelAtVolume(const Vessel& vessel, double volume);

@@ -234,6 +234,11 @@ Built StandingVessel(double diameter, double height, const Head& bottom, const H
                           });
 }
 
+Built Build(const VesselDescription& d) {
+    return d.kind == VesselKind::Drum ? LyingDrum(d.diameter, d.straight, d.first, d.second)
+                                      : StandingVessel(d.diameter, d.straight, d.first, d.second);
+}
+
 double LevelAtVolume(const Vessel& vessel, double volume) {
     const double top = vessel.Height();
     const double total = vessel.TotalVolume();

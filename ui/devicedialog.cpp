@@ -51,7 +51,6 @@ namespace ui {
 
 namespace {
 
-
 // The remembered choices live in the group "DeviceTable"; a drum's and a standing
 // vessel's dimensions each in a group of their own below it.
 QString Key(const char* name) { return QStringLiteral("DeviceTable/") + Q(name); }
@@ -513,14 +512,16 @@ void DeviceTableDialog::Remake() {
             // The picture shows the vessel computed: none until its inputs describe one.
             Picture->SetImage({});
             VesselDrawing drawing;
-            drawing.standing = source == VesselSource::Standing;
-            drawing.diameter = Number(Diameter, DiameterLabel->text());
-            drawing.straight = Number(Straight, StraightLabel->text());
-            drawing.first.kind = KindAt(FirstHead->currentIndex());
-            drawing.second.kind = KindAt(SecondHead->currentIndex());
+            geom::VesselDescription& vessel = drawing.vessel;
+            vessel.kind = source == VesselSource::Standing ? geom::VesselKind::Standing
+                                                           : geom::VesselKind::Drum;
+            vessel.diameter = Number(Diameter, DiameterLabel->text());
+            vessel.straight = Number(Straight, StraightLabel->text());
+            vessel.first.kind = KindAt(FirstHead->currentIndex());
+            vessel.second.kind = KindAt(SecondHead->currentIndex());
             for (auto [head, depth, name] :
-                 {std::tuple{&drawing.first, FirstDepth, FirstHeadLabel},
-                  std::tuple{&drawing.second, SecondDepth, SecondHeadLabel}}) {
+                 {std::tuple{&vessel.first, FirstDepth, FirstHeadLabel},
+                  std::tuple{&vessel.second, SecondDepth, SecondHeadLabel}}) {
                 if (TakesDepth(head->kind)) {
                     head->depth = Number(depth, name->text() + u' ' + Q(texts.depth));
                 }
@@ -541,10 +542,7 @@ void DeviceTableDialog::Remake() {
             drawing.spanLow = spanEnd(SpanLow).value_or(0);
             drawing.spanHigh = spanEnd(SpanHigh);
             Picture->SetDrawing(drawing);
-            built = drawing.standing ? geom::StandingVessel(drawing.diameter, drawing.straight,
-                                                            drawing.first, drawing.second)
-                                     : geom::LyingDrum(drawing.diameter, drawing.straight,
-                                                       drawing.first, drawing.second);
+            built = geom::Build(vessel);
         }
         if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
             if (source != VesselSource::Shape) Picture->SetImage({});

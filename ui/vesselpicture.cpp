@@ -30,7 +30,7 @@ struct Outline {
 
 // The outline from the heads' own profiles, as the engine computes the vessel: a picture
 // that cannot show another vessel than the one computed.
-std::optional<Outline> MakeOutline(const VesselDrawing& d) {
+std::optional<Outline> MakeOutline(const geom::VesselDescription& d) {
     const double radius = d.diameter / 2;
     if (!(radius > 0) || !std::isfinite(radius) || !(d.straight >= 0) ||
         !std::isfinite(d.straight)) {
@@ -57,7 +57,9 @@ std::optional<Outline> MakeOutline(const VesselDrawing& d) {
 
 }  // namespace
 
-void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& d, double pen) {
+void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& drawing, double pen) {
+    const geom::VesselDescription& d = drawing.vessel;
+    const bool standing = d.kind == geom::VesselKind::Standing;
     const std::optional<Outline> outline = MakeOutline(d);
     if (!outline) return;
     const double radius = d.diameter / 2;
@@ -66,8 +68,8 @@ void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& d, 
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double labelRoom = metrics.horizontalAdvance(QStringLiteral("100 %")) + 6 * pen;
     const double across = 2 * radius;
-    const double wide = d.standing ? across : outline->length;
-    const double high = d.standing ? outline->length : across;
+    const double wide = standing ? across : outline->length;
+    const double high = standing ? outline->length : across;
     const QRectF room = area.adjusted(4 * pen, 4 * pen, -4 * pen - labelRoom, -4 * pen);
     if (!(room.width() > 0) || !(room.height() > 0)) return;
     const double scale = std::min(room.width() / wide, room.height() / high);
@@ -75,7 +77,7 @@ void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& d, 
                          room.center().y() + high * scale / 2);  // the drawing's lower left
     // Vessel coordinates (s along the axis, r across it) to the device.
     auto map = [&](double s, double r) {
-        if (d.standing) return QPointF(origin.x() + (r + radius) * scale, origin.y() - s * scale);
+        if (standing) return QPointF(origin.x() + (r + radius) * scale, origin.y() - s * scale);
         return QPointF(origin.x() + s * scale, origin.y() - (r + radius) * scale);
     };
     QPolygonF polygon;
@@ -92,11 +94,11 @@ void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& d, 
 
     // A level, from the lowest point, as a line across the drawing.
     auto levelLine = [&](double level) -> std::pair<QPointF, QPointF> {
-        if (d.standing) return {map(level, -radius), map(level, radius)};
+        if (standing) return {map(level, -radius), map(level, radius)};
         return {map(0, level - radius), map(outline->length, level - radius)};
     };
     // The tangent lines of a standing vessel's heads, where its shape changes.
-    if (d.standing) {
+    if (standing) {
         painter.setPen(QPen(kChange, pen, Qt::DotLine));
         for (double level : {outline->firstDepth, outline->firstDepth + d.straight}) {
             if (level > 0 && level < outline->length) {
@@ -105,9 +107,9 @@ void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& d, 
             }
         }
     }
-    const double top = d.standing ? outline->length : across;
-    for (const auto& [level, word] : {std::pair{d.spanLow, QStringLiteral("0 %")},
-                                      std::pair{d.spanHigh, QStringLiteral("100 %")}}) {
+    const double top = standing ? outline->length : across;
+    for (const auto& [level, word] : {std::pair{drawing.spanLow, QStringLiteral("0 %")},
+                                      std::pair{drawing.spanHigh, QStringLiteral("100 %")}}) {
         if (!level || !std::isfinite(*level) || *level < 0 || *level > top) continue;
         auto [from, to] = levelLine(*level);
         to.rx() += 3 * pen;

@@ -15,12 +15,9 @@ class QPainter;
 
 namespace ui {
 
+// The vessel as described, and the transmitter's span on it.
 struct VesselDrawing {
-    bool standing = false;  // a standing vessel; otherwise a lying drum
-    double diameter = 0;
-    double straight = 0;  // the straight length or height
-    geom::Head first;     // the left head or the bottom
-    geom::Head second;    // the right head or the top
+    geom::VesselDescription vessel;
     // The span's ends, levels from the vessel's lowest point, when there is a span.
     std::optional<double> spanLow;
     std::optional<double> spanHigh;

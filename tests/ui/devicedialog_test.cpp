@@ -371,8 +371,8 @@ TEST_F(DeviceTableTest, TheLevelsWhereTheShapeChangesArePoints) {
         }
         // The picture is drawn from the typed dimensions with the span's ends.
         ASSERT_TRUE(d.Picture->Drawing());
-        EXPECT_TRUE(d.Picture->Drawing()->standing);
-        EXPECT_EQ(d.Picture->Drawing()->diameter, 108);
+        EXPECT_TRUE((d.Picture->Drawing()->vessel.kind == geom::VesselKind::Standing));
+        EXPECT_EQ(d.Picture->Drawing()->vessel.diameter, 108);
     });
 }
 
@@ -430,14 +430,14 @@ TEST_F(DeviceTableTest, ThePictureIsNeverAVesselNotComputed) {
     Open([&](ui::DeviceTableDialog& d) {
         TypeDrum(d, QStringLiteral("2"), QStringLiteral("3"));
         ASSERT_TRUE(d.Picture->Drawing());
-        EXPECT_FALSE(d.Picture->Drawing()->standing);
+        EXPECT_FALSE((d.Picture->Drawing()->vessel.kind == geom::VesselKind::Standing));
         d.Diameter->setText(QStringLiteral("abc"));
         EXPECT_FALSE(d.Picture->Drawing()) << "the previous drum is still drawn";
         d.Diameter->setText(QStringLiteral("0"));
         EXPECT_FALSE(d.Picture->Drawing());
         d.Diameter->setText(QStringLiteral("2"));
         ASSERT_TRUE(d.Picture->Drawing());
-        EXPECT_EQ(d.Picture->Drawing()->diameter, 2);
+        EXPECT_EQ(d.Picture->Drawing()->vessel.diameter, 2);
     });
 }
 
