@@ -281,7 +281,7 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
 }
 
 geom::Built BuildVessel(const VesselSpec& spec) {
-    if (!spec.overflow.empty()) return geom::NoVessel{spec.overflow};
+    if (!spec.overflow.empty()) return geom::Refusal(geom::NoVesselKind::Other, spec.overflow);
     return geom::Build(spec);
 }
 

@@ -282,11 +282,9 @@ double HeadSolid::LyingVolume(double h) const {
     return 0.0;
 }
 
-std::optional<std::string> HeadProblem(const Head& head, double diameter) {
-    if (!Finite(diameter) || !(diameter > 0.0)) {
-        return "The diameter must be a positive number.";
-    }
-    if (HeadKindIndex(head.kind) >= kHeadKindCount) return "This kind of head is not known.";
+std::optional<NoVessel> HeadProblem(const Head& head, double diameter) {
+    if (!Finite(diameter) || !(diameter > 0.0)) return Refusal(NoVesselKind::DiameterNotPositive);
+    if (HeadKindIndex(head.kind) >= kHeadKindCount) return Refusal(NoVesselKind::UnknownHeadKind);
     const HeadKindFacts& facts = Facts(head.kind);
     switch (facts.input) {
         case HeadInput::None:
@@ -294,33 +292,23 @@ std::optional<std::string> HeadProblem(const Head& head, double diameter) {
         case HeadInput::Depth:
             // Depth 0 is read as a flat end: the solid shrinks to the rim disc.
             if (!Finite(head.depth) || head.depth < 0.0) {
-                return std::string("The depth of ") +
-                       (facts.form == HeadForm::Cone        ? "a conical"
-                        : facts.form == HeadForm::Ellipsoid ? "an ellipsoidal"
-                                                            : "a spherical") +
-                       " head must be 0 (a flat end) or a positive number.";
+                return Refusal(NoVesselKind::HeadDepthNegative, facts.word);
             }
             if (facts.form == HeadForm::SphericalCap && head.depth > 0.5 * diameter) {
-                return "A spherical head cannot be deeper than half the diameter.";
+                return Refusal(NoVesselKind::SphericalTooDeep);
             }
             return std::nullopt;
         case HeadInput::Radii:
-            if (!Finite(head.f) || !Finite(head.k)) {
-                return "The dish and knuckle factors of a torispherical head must be numbers.";
-            }
+            if (!Finite(head.f) || !Finite(head.k)) return Refusal(NoVesselKind::RadiiNotNumbers);
             // The knuckle must fit between the rim and the axis, and the dish sphere must
             // reach the knuckle: 0 < k < 0.5 and f >= 0.5.
             if (!(head.k > 0.0) || !(head.k < 0.5)) {
-                return "The knuckle radius of a torispherical head must be more than 0 and less "
-                       "than half the diameter (0 < k < 0.5).";
+                return Refusal(NoVesselKind::KnuckleOutOfRange);
             }
-            if (!(head.f >= 0.5)) {
-                return "The dish radius of a torispherical head must be at least half the "
-                       "diameter (f >= 0.5).";
-            }
+            if (!(head.f >= 0.5)) return Refusal(NoVesselKind::DishRadiusTooSmall);
             return std::nullopt;
     }
-    return "This kind of head is not known.";
+    return Refusal(NoVesselKind::UnknownHeadKind);
 }
 
 HeadSolid ResolveHead(const Head& head, double diameter) {

@@ -56,7 +56,7 @@ struct HeadSolid {
 };
 
 // Why a head cannot close a vessel of diameter D, or nothing when it can.
-std::optional<std::string> HeadProblem(const Head& head, double diameter);
+std::optional<NoVessel> HeadProblem(const Head& head, double diameter);
 
 // The solid of a head that HeadProblem accepts.
 HeadSolid ResolveHead(const Head& head, double diameter);

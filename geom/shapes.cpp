@@ -145,14 +145,6 @@ class EllipticLyingCylinder final : public Vessel {
 
 bool Finite(double x) { return std::isfinite(x); }
 
-// The box names of the shapes' inputs, as the user sees them.
-std::string MustBePositive(const char* name) {
-    return std::string(name) + " must be a number greater than 0.";
-}
-std::string MustNotBeNegative(const char* name) {
-    return std::string(name) + " must be 0 or a number greater than 0.";
-}
-
 }  // namespace
 
 Built FromShape(int shape, const std::array<double, 4>& boxes) {
@@ -162,16 +154,16 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
     switch (shape) {
         case 1:
             // Rectangular tank: the box L x W x H; V(h) = L W h.
-            if (!positive(b1)) return NoVessel{MustBePositive("Length")};
-            if (!positive(b2)) return NoVessel{MustBePositive("Width")};
-            if (!positive(b3)) return NoVessel{MustBePositive("Height")};
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
+            if (!positive(b3)) return Refusal(NoVesselKind::MustBePositive, "Height");
             return detail::AtUnitScale(std::array{b1, b2, b3}, [](double l, double w, double h) {
                 return std::make_unique<PrismVessel>(l, w, h, 0.0, 1);
             });
         case 2:
             // Vertical cylinder: diameter D, height H, flat ends; V(h) = pi R^2 h.
-            if (!positive(b1)) return NoVessel{MustBePositive("Diameter")};
-            if (!positive(b2)) return NoVessel{MustBePositive("Height")};
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Height");
             return StandingVessel(b1, b2, Head{}, Head{});
         case 3:
         case 4: {
@@ -179,12 +171,12 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
             // wedge of height H2 (its floor a plane from depth H2 at one wall to 0 at the
             // other); 4, with hopper bottom: the box over an inverted pyramid of height H2
             // with its point at the bottom. The full level is H1 + H2.
-            if (!positive(b1)) return NoVessel{MustBePositive("Length")};
-            if (!positive(b2)) return NoVessel{MustBePositive("Width")};
-            if (!non_negative(b3)) return NoVessel{MustNotBeNegative("Height1")};
-            if (!non_negative(b4)) return NoVessel{MustNotBeNegative("Height2")};
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
+            if (!non_negative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height1");
+            if (!non_negative(b4)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
             if (!(b3 + b4 > 0.0)) {
-                return NoVessel{"Height1 and Height2 cannot both be 0."};
+                return Refusal(NoVesselKind::HeightsBothZero);
             }
             const int power = shape == 3 ? 2 : 3;
             return detail::AtUnitScale(std::array{b1, b2, b3, b4},
@@ -198,15 +190,11 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
             // height H2 with its apex down. 7, with dished bottom: the cylinder on a
             // spherical cap of depth H2 spanning the diameter (sphere radius
             // (R^2 + H2^2) / (2 H2)). H2 = 0 is a flat bottom. The full level is H1 + H2.
-            if (!positive(b1)) return NoVessel{MustBePositive("Diameter")};
-            if (!non_negative(b2)) return NoVessel{MustNotBeNegative("Height1")};
-            if (!non_negative(b3)) return NoVessel{MustNotBeNegative("Height2")};
-            if (!(b2 + b3 > 0.0)) return NoVessel{"Height1 and Height2 cannot both be 0."};
-            if (shape == 7 && b3 > 0.5 * b1) {
-                return NoVessel{
-                    "Height2, the depth of the dished bottom, cannot be more than half the "
-                    "Diameter."};
-            }
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!non_negative(b2)) return Refusal(NoVesselKind::MustNotBeNegative, "Height1");
+            if (!non_negative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
+            if (!(b2 + b3 > 0.0)) return Refusal(NoVesselKind::HeightsBothZero);
+            if (shape == 7 && b3 > 0.5 * b1) return Refusal(NoVesselKind::DishTooDeep);
             Head bottom{shape == 5 ? HeadKind::Conical : HeadKind::Spherical, b3};
             return StandingVessel(b1, b2, bottom, Head{});
         }
@@ -214,47 +202,42 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
             // Vertical cylinder with sloped bottom: diameter D, the wall H1 high at the deep
             // side and H2 at the shallow side; the floor is a plane rising delta = H1 - H2
             // across the diameter. The full level is H1.
-            if (!positive(b1)) return NoVessel{MustBePositive("Diameter")};
-            if (!positive(b2)) return NoVessel{MustBePositive("Height1")};
-            if (!non_negative(b3)) return NoVessel{MustNotBeNegative("Height2")};
-            if (b3 > b2) {
-                return NoVessel{
-                    "Height2, the wall at the shallow side, cannot be higher than Height1, the "
-                    "wall at the deep side."};
-            }
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Height1");
+            if (!non_negative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
+            if (b3 > b2) return Refusal(NoVesselKind::ShallowAboveDeep);
             return detail::AtUnitScale(std::array{b1, b2, b3}, [](double d, double h1, double h2) {
                 return std::make_unique<SlopedCylinder>(d, h1, h2);
             });
         case 8:
             // Sphere of diameter D; V(h) = pi h^2 (3R - h) / 3.
-            if (!positive(b1)) return NoVessel{MustBePositive("Diameter")};
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
             return detail::AtUnitScale(std::array{b1}, [](double d) {
                 return std::make_unique<SphereVessel>(d);
             });
         case 9:
             // Horizontal cylinder: length L, diameter D, flat ends; V(h) = L times the
             // circular segment below h.
-            if (!positive(b1)) return NoVessel{MustBePositive("Length")};
-            if (!positive(b2)) return NoVessel{MustBePositive("Diameter")};
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
             return LyingDrum(b2, b1, Head{}, Head{});
         case 10:
             // Horizontal elliptical cylinder: length L, section W wide and H high; V(h) is
             // W / H times the horizontal cylinder of diameter H at h. The full level is H.
-            if (!positive(b1)) return NoVessel{MustBePositive("Length")};
-            if (!positive(b2)) return NoVessel{MustBePositive("Width")};
-            if (!positive(b3)) return NoVessel{MustBePositive("Height")};
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
+            if (!positive(b3)) return Refusal(NoVesselKind::MustBePositive, "Height");
             return detail::AtUnitScale(std::array{b1, b2, b3}, [](double l, double w, double h) {
                 return std::make_unique<EllipticLyingCylinder>(l, w, h);
             });
         case 11:
             // Horizontal cylinder with hemispherical ends: straight length L (0 is a
             // sphere), diameter D; V(h) = L times the segment plus the sphere's cap at h.
-            if (!non_negative(b1)) return NoVessel{MustNotBeNegative("Length")};
-            if (!positive(b2)) return NoVessel{MustBePositive("Diameter")};
+            if (!non_negative(b1)) return Refusal(NoVesselKind::MustNotBeNegative, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
             return LyingDrum(b2, b1, Head{HeadKind::Hemispherical}, Head{HeadKind::Hemispherical});
         default:
-            return NoVessel{"There is no shape " + std::to_string(shape) +
-                            ": the shapes are numbered 1 to 11."};
+            return Refusal(NoVesselKind::NoSuchShape, {}, shape);
     }
 }
 

@@ -25,10 +25,37 @@ class Vessel {
     virtual std::vector<double> Transitions() const = 0;
 };
 
-// Why inputs describe no vessel: a sentence for the user, in English.
+// Why inputs describe no vessel, as a kind with what it concerns, so that every
+// interface can word it in its own language; `reason` is the English sentence.
+enum class NoVesselKind {
+    MustBePositive,        // field: the box that must be greater than 0
+    MustNotBeNegative,     // field: the box that must be 0 or more
+    HeightsBothZero,       // Height1 and Height2 of a shape with a bottom band
+    DishTooDeep,           // shape 7: Height2 above half the Diameter
+    ShallowAboveDeep,      // shape 6: Height2 above Height1
+    NoSuchShape,           // number: the shape asked for
+    OutOfRange,            // sizes whose volume cannot be computed to every digit
+    DiameterNotPositive,   // a drum's or standing vessel's diameter
+    StraightNegative,      // field: "length" or "height"
+    HeadDepthNegative,     // field: the head kind's word
+    SphericalTooDeep,      // a spherical head deeper than half the diameter
+    RadiiNotNumbers,       // a torispherical head's f or k
+    KnuckleOutOfRange,     // k outside 0 < k < 0.5
+    DishRadiusTooSmall,    // f below 0.5
+    FlatEndsNeedStraight,  // field: "length" (a drum) or "height" (a standing vessel)
+    UnknownHeadKind,
+    Other,                 // only the sentence (a number beyond range named by the caller)
+};
+
 struct NoVessel {
     std::string reason;
+    NoVesselKind kind = NoVesselKind::Other;
+    std::string field{};
+    int number = 0;
 };
+
+// The refusal of a kind, with its English sentence.
+NoVessel Refusal(NoVesselKind kind, std::string field = {}, int number = 0);
 
 // The reason for dimensions whose volumes cannot be computed to full precision: so large
 // that they overflow, or so small that their digits are lost.

@@ -120,10 +120,73 @@ class RescaledVessel final : public Vessel {
 
 }  // namespace
 
-NoVessel OutOfRange() {
-    return NoVessel{
-        "The dimensions are too large or too small to compute the volume of this vessel."};
+NoVessel Refusal(NoVesselKind kind, std::string field, int number) {
+    std::string reason;
+    switch (kind) {
+        case NoVesselKind::MustBePositive:
+            reason = field + " must be a number greater than 0.";
+            break;
+        case NoVesselKind::MustNotBeNegative:
+            reason = field + " must be 0 or a number greater than 0.";
+            break;
+        case NoVesselKind::HeightsBothZero:
+            reason = "Height1 and Height2 cannot both be 0.";
+            break;
+        case NoVesselKind::DishTooDeep:
+            reason = "Height2, the depth of the dished bottom, cannot be more than half the "
+                     "Diameter.";
+            break;
+        case NoVesselKind::ShallowAboveDeep:
+            reason = "Height2, the wall at the shallow side, cannot be higher than Height1, the "
+                     "wall at the deep side.";
+            break;
+        case NoVesselKind::NoSuchShape:
+            reason = "There is no shape " + std::to_string(number) +
+                     ": the shapes are numbered 1 to 11.";
+            break;
+        case NoVesselKind::OutOfRange:
+            reason = "The dimensions are too large or too small to compute the volume of this "
+                     "vessel.";
+            break;
+        case NoVesselKind::DiameterNotPositive:
+            reason = "The diameter must be a positive number.";
+            break;
+        case NoVesselKind::StraightNegative:
+            reason = "The straight " + field + " must be 0 or a positive number.";
+            break;
+        case NoVesselKind::HeadDepthNegative:
+            reason = std::string("The depth of ") + (field == "ellipsoidal" ? "an " : "a ") +
+                     field + " head must be 0 (a flat end) or a positive number.";
+            break;
+        case NoVesselKind::SphericalTooDeep:
+            reason = "A spherical head cannot be deeper than half the diameter.";
+            break;
+        case NoVesselKind::RadiiNotNumbers:
+            reason = "The dish and knuckle factors of a torispherical head must be numbers.";
+            break;
+        case NoVesselKind::KnuckleOutOfRange:
+            reason = "The knuckle radius of a torispherical head must be more than 0 and less "
+                     "than half the diameter (0 < k < 0.5).";
+            break;
+        case NoVesselKind::DishRadiusTooSmall:
+            reason = "The dish radius of a torispherical head must be at least half the "
+                     "diameter (f >= 0.5).";
+            break;
+        case NoVesselKind::FlatEndsNeedStraight:
+            reason = std::string(field == "length" ? "A lying drum" : "A standing vessel") +
+                     " with flat ends needs a straight " + field + " greater than 0.";
+            break;
+        case NoVesselKind::UnknownHeadKind:
+            reason = "This kind of head is not known.";
+            break;
+        case NoVesselKind::Other:
+            reason = field;
+            break;
+    }
+    return NoVessel{std::move(reason), kind, std::move(field), number};
 }
+
+NoVessel OutOfRange() { return Refusal(NoVesselKind::OutOfRange); }
 
 namespace detail {
 
@@ -182,17 +245,16 @@ namespace {
 // head at each end, as the lying drum and the standing vessel share it: the inputs
 // checked, the heads resolved at unit scale, then the vessel made by `make` from the
 // diameter, the straight length and the heads there, rescaled and checked once more.
-// straightName and flatEnds word the refusals for the vessel at hand.
+// straightName ("length" or "height") names the straight part in the refusals.
 template <class Make>
 Built HeadedCylinder(double diameter, double straight, const Head& first, const Head& second,
-                     const char* straightName, const char* flatEnds, Make make) {
-    if (!PositiveFinite(diameter)) return NoVessel{"The diameter must be a positive number."};
+                     const char* straightName, Make make) {
+    if (!PositiveFinite(diameter)) return Refusal(NoVesselKind::DiameterNotPositive);
     if (!std::isfinite(straight) || straight < 0.0) {
-        return NoVessel{std::string("The straight ") + straightName +
-                        " must be 0 or a positive number."};
+        return Refusal(NoVesselKind::StraightNegative, straightName);
     }
     for (const Head* head : {&first, &second}) {
-        if (auto problem = detail::HeadProblem(*head, diameter)) return NoVessel{*problem};
+        if (auto problem = detail::HeadProblem(*head, diameter)) return *problem;
     }
     auto typedDepth = [](const Head& head) { return TakesDepth(head.kind) ? head.depth : 0.0; };
     const double scale =
@@ -211,8 +273,7 @@ Built HeadedCylinder(double diameter, double straight, const Head& first, const 
     HeadSolid a = detail::ResolveHead(atUnitScale(first), d);
     HeadSolid b = detail::ResolveHead(atUnitScale(second), d);
     if (l == 0.0 && a.volume == 0.0 && b.volume == 0.0) {
-        return NoVessel{std::string(flatEnds) + " needs a straight " + straightName +
-                        " greater than 0."};
+        return Refusal(NoVesselKind::FlatEndsNeedStraight, straightName);
     }
     return detail::Checked(detail::Rescaled(make(d, l, a, b), scale));
 }
@@ -220,7 +281,7 @@ Built HeadedCylinder(double diameter, double straight, const Head& first, const 
 }  // namespace
 
 Built LyingDrum(double diameter, double length, const Head& left, const Head& right) {
-    return HeadedCylinder(diameter, length, left, right, "length", "A lying drum with flat ends",
+    return HeadedCylinder(diameter, length, left, right, "length",
                           [](double d, double l, const HeadSolid& left, const HeadSolid& right) {
                               return std::make_unique<LyingDrumVessel>(d, l, left, right);
                           });
@@ -228,7 +289,6 @@ Built LyingDrum(double diameter, double length, const Head& left, const Head& ri
 
 Built StandingVessel(double diameter, double height, const Head& bottom, const Head& top) {
     return HeadedCylinder(diameter, height, bottom, top, "height",
-                          "A standing vessel with flat ends",
                           [](double d, double h, const HeadSolid& b, const HeadSolid& t) {
                               return std::make_unique<StandingVesselImpl>(d, h, b, t);
                           });

@@ -153,7 +153,9 @@ TEST_F(ExportFaultTest, TargetsThatAreNoRegularFileAreRefusedAndLeftAsTheyAre) {
         }
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
-        if (::geteuid() == 0) EXPECT_TRUE(fs::is_character_file(fs::symlink_status(node)));
+        if (::geteuid() == 0) {
+            EXPECT_TRUE(fs::is_character_file(fs::symlink_status(node)));
+        }
     }
 }
 
