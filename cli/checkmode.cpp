@@ -27,7 +27,7 @@ const char* VerdictWord(geom::Verdict verdict) {
 
 // What the check found, in the form every format writes.
 struct Found {
-    geom::CheckReport report;
+    crosscheck::TableCheck report;
     std::vector<std::string> notes;
     double totalVolume = 0;
     double height = 0;
@@ -35,13 +35,12 @@ struct Found {
 
 Found Check(const calc::TableResult& result) {
     Found found;
-    const geom::Built vessel = crosscheck::VesselOf(result);
-    if (const auto* v = std::get_if<std::unique_ptr<geom::Vessel>>(&vessel)) {
+    found.report = crosscheck::CheckTable(result);
+    if (const auto* v = std::get_if<std::unique_ptr<geom::Vessel>>(&found.report.vessel)) {
         found.totalVolume = (*v)->TotalVolume();
         found.height = (*v)->Height();
     }
-    found.report = crosscheck::CheckTable(result);
-    for (const geom::Note& note : found.report.notes) found.notes.push_back(geom::NoteText(note));
+    found.notes = crosscheck::NoteTexts(found.report);
     return found;
 }
 
@@ -75,7 +74,7 @@ void AppendText(std::string& out, const calc::TableResult& result, const Found& 
         out += '\n';
     } else {
         out += "No exact table\t";
-        out += found.report.noVessel;
+        out += found.report.noVessel.reason;
         out += '\n';
     }
     for (const std::string& note : found.notes) {
@@ -135,7 +134,7 @@ void AppendDelimited(std::string& out, const calc::TableResult& result, const Fo
         line({"Largest difference", number(c->largest), calc::StepLabel(c->largestPoint)});
         line({"Verdict", VerdictWord(c->verdict), geom::VerdictText(c->verdict, c->largest)});
     } else {
-        line({"No exact table", found.report.noVessel});
+        line({"No exact table", found.report.noVessel.reason});
     }
     for (const std::string& note : found.notes) line({"Note", note});
     if (c) {
@@ -172,7 +171,7 @@ void AppendJson(std::string& out, const calc::TableResult& result, const Found& 
                 o += '}';
             } else {
                 o += "null,\"reason\":";
-                tableout::AppendJsonString(o, found.report.noVessel);
+                tableout::AppendJsonString(o, found.report.noVessel.reason);
             }
             o += ",\"maxDifference\":";
             numberOrNull(o, c.has_value(), c ? c->largest : 0);

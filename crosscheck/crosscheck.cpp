@@ -8,7 +8,6 @@
 namespace crosscheck {
 namespace {
 
-
 // The part of the vessel below the bottom band's top, as the shape's picture names it.
 const char* BottomName(int shape) {
     switch (shape) {
@@ -115,7 +114,8 @@ std::string ReadingNoteText(const ReadingNote& note) {
                                         ? "Height1 is negative"
                                         : "Height2 is negative";
             return why + ": every point is read in the " + bottom +
-                   " band and none above it, and point 20 holds " + ostrelix::num::InSentence(note.lastPercent) + " %";
+                   " band and none above it, and point 20 holds " +
+                   ostrelix::num::InSentence(note.lastPercent) + " %";
         }
         case ReadingNoteKind::LevelsFall:
             return "the levels fall from point to point (the full level height is negative): a "
@@ -124,10 +124,20 @@ std::string ReadingNoteText(const ReadingNote& note) {
     return "";
 }
 
-geom::CheckReport CheckTable(const calc::TableResult& result) {
+TableCheck CheckTable(const calc::TableResult& result) {
+    TableCheck check;
+    check.vessel = VesselOf(result);
+    static_cast<geom::CheckReport&>(check) =
+        geom::CheckSetPoints(check.vessel, SetPointsOf(result));
+    check.reading = ReadingNotes(result);
+    return check;
+}
+
+std::vector<std::string> NoteTexts(const TableCheck& check) {
     std::vector<std::string> texts;
-    for (const ReadingNote& note : ReadingNotes(result)) texts.push_back(ReadingNoteText(note));
-    return geom::CheckSetPoints(VesselOf(result), SetPointsOf(result), texts);
+    for (const geom::Note& note : check.notes) texts.push_back(geom::NoteText(note));
+    for (const ReadingNote& note : check.reading) texts.push_back(ReadingNoteText(note));
+    return texts;
 }
 
 }  // namespace crosscheck

@@ -60,8 +60,17 @@ std::vector<ReadingNote> ReadingNotes(const calc::TableResult& result);
 // The note in English, one sentence without a full stop.
 std::string ReadingNoteText(const ReadingNote& note);
 
-// The table against its vessel: the comparison (or the reason there is no vessel), the
-// notes on the table's own numbers, then the reading notes in English.
-geom::CheckReport CheckTable(const calc::TableResult& result);
+// The table against its vessel, built once: the comparison (or the reason there is no
+// vessel), the notes on the table's own numbers and the notes of its reading, each a kind
+// with its numbers that every interface words in its own language.
+struct TableCheck : geom::CheckReport {
+    geom::Built vessel = geom::NoVessel{};  // the vessel checked against, or why there is none
+    std::vector<ReadingNote> reading;
+};
+TableCheck CheckTable(const calc::TableResult& result);
+
+// Every note of the check in English, the table's own first: one sentence each, without
+// a full stop.
+std::vector<std::string> NoteTexts(const TableCheck& check);
 
 }  // namespace crosscheck

@@ -14,8 +14,7 @@ Verdict VerdictFor(double largestDifference) {
     return Verdict::Differs;
 }
 
-CheckReport CheckSetPoints(const Built& built, const SetPointTable& table,
-                           const std::vector<std::string>& callerNotes) {
+CheckReport CheckSetPoints(const Built& built, const SetPointTable& table) {
     CheckReport report;
     for (int i = 1; i < kSetPoints; ++i) {
         if (!(table.percents[i] > table.percents[i - 1])) {
@@ -31,12 +30,9 @@ CheckReport CheckSetPoints(const Built& built, const SetPointTable& table,
         report.notes.push_back(
             {.kind = NoteKind::LastNot100, .point = kSetPoints - 1, .value = last});
     }
-    for (const std::string& text : callerNotes) {
-        report.notes.push_back({.kind = NoteKind::Caller, .text = text});
-    }
 
     if (const auto* none = std::get_if<NoVessel>(&built)) {
-        report.noVessel = none->reason;
+        report.noVessel = *none;
         return report;
     }
     const Vessel& vessel = *std::get<std::unique_ptr<Vessel>>(built);
@@ -66,10 +62,11 @@ std::string VerdictText(Verdict verdict, double largestDifference) {
         case Verdict::Agrees:
             return "the vessel's true table agrees within 0.1 point";
         case Verdict::Minor:
-            return "the vessel's true table differs by up to " + ostrelix::num::Fixed(largestDifference, 2) +
-                   " points, within 1 point";
+            return "the vessel's true table differs by up to " +
+                   ostrelix::num::Fixed(largestDifference, 2) + " points, within 1 point";
         case Verdict::Differs:
-            return "the vessel's true table differs by up to " + ostrelix::num::Fixed(largestDifference, 2) +
+            return "the vessel's true table differs by up to " +
+                   ostrelix::num::Fixed(largestDifference, 2) +
                    " points: use an exact table for the transmitter";
     }
     return "";
@@ -79,13 +76,11 @@ std::string NoteText(const Note& note) {
     switch (note.kind) {
         case NoteKind::NotRising:
             return "the table does not rise at point " + std::to_string(note.point) + " (" +
-                   ostrelix::num::InSentence(note.value) + " after " + ostrelix::num::InSentence(note.before) +
-                   "): a transmitter will refuse it";
+                   ostrelix::num::InSentence(note.value) + " after " +
+                   ostrelix::num::InSentence(note.before) + "): a transmitter will refuse it";
         case NoteKind::LastNot100:
             return "the last point is " + ostrelix::num::InSentence(note.value) +
                    ", not 100: a transmitter expects the full vessel there";
-        case NoteKind::Caller:
-            return note.text;
     }
     return "";
 }

@@ -31,15 +31,13 @@ inline constexpr double kMinorLimit = 1.0;
 enum class NoteKind {
     NotRising,   // point: the first point not above the one before; value, before: the two
     LastNot100,  // value: the last point's percentage
-    Caller,      // text: a note the caller knows about (a band the reading cannot meet, ...)
 };
 
 struct Note {
-    NoteKind kind = NoteKind::Caller;
+    NoteKind kind = NoteKind::NotRising;
     int point = 0;
     double value = 0;
     double before = 0;
-    std::string text{};
 };
 
 struct PointCheck {
@@ -63,14 +61,12 @@ struct Comparison {
 
 struct CheckReport {
     std::optional<Comparison> comparison;  // none when the inputs describe no vessel
-    std::string noVessel;                  // then: why not
-    std::vector<Note> notes;               // what a transmitter will object to, then the caller's
+    NoVessel noVessel;                     // then: why not (its reason empty otherwise)
+    std::vector<Note> notes;               // what a transmitter will object to
 };
 
-// Checks `table` against `vessel` (or records why there is none). The notes on the table's
-// own shape come first, the caller's notes after them, in their order.
-CheckReport CheckSetPoints(const Built& vessel, const SetPointTable& table,
-                           const std::vector<std::string>& callerNotes = {});
+// Checks `table` against `vessel` (or records why there is none), once.
+CheckReport CheckSetPoints(const Built& vessel, const SetPointTable& table);
 
 Verdict VerdictFor(double largestDifference);
 

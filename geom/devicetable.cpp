@@ -512,24 +512,25 @@ std::string RefusalText(const TableRefusal& r) {
             return "The list of levels is empty: type at least one level.";
         case TableProblem::ListNotRising:
             return "The levels must rise from one to the next: level " + std::to_string(r.index) +
-                   " (" + ostrelix::num::InSentence(r.value) + ") is not above level " + std::to_string(r.index - 1) +
-                   " (" + ostrelix::num::InSentence(r.other) + ").";
+                   " (" + ostrelix::num::InSentence(r.value) + ") is not above level " +
+                   std::to_string(r.index - 1) + " (" + ostrelix::num::InSentence(r.other) + ").";
         case TableProblem::ListOutside:
             return "Level " + std::to_string(r.index) + " (" + ostrelix::num::InSentence(r.value) +
-                   ") lies outside the span, which runs from " + ostrelix::num::InSentence(r.low) + " to " +
-                   ostrelix::num::InSentence(r.high) + ".";
+                   ") lies outside the span, which runs from " + ostrelix::num::InSentence(r.low) +
+                   " to " + ostrelix::num::InSentence(r.high) + ".";
         case TableProblem::SpanOrder:
-            return "The span's 0 % level (" + ostrelix::num::InSentence(r.low) + ") must lie below its 100 % level (" +
-                   ostrelix::num::InSentence(r.high) + ").";
+            return "The span's 0 % level (" + ostrelix::num::InSentence(r.low) +
+                   ") must lie below its 100 % level (" + ostrelix::num::InSentence(r.high) + ").";
         case TableProblem::SpanOutside:
-            return "The span from " + ostrelix::num::InSentence(r.low) + " to " + ostrelix::num::InSentence(r.high) +
-                   " must lie within the vessel, from 0 to " + ostrelix::num::InSentence(r.other) + ".";
+            return "The span from " + ostrelix::num::InSentence(r.low) + " to " +
+                   ostrelix::num::InSentence(r.high) + " must lie within the vessel, from 0 to " +
+                   ostrelix::num::InSentence(r.other) + ".";
         case TableProblem::NoVolume:
             return "The span holds no volume: no table can be made.";
         case TableProblem::SpanTooNarrow:
-            return "The span from " + ostrelix::num::Shortest(r.low) + " to " + ostrelix::num::Shortest(r.high) +
-                   " is too narrow to hold " + std::to_string(r.count) +
-                   " distinct levels and volumes.";
+            return "The span from " + ostrelix::num::Shortest(r.low) + " to " +
+                   ostrelix::num::Shortest(r.high) + " is too narrow to hold " +
+                   std::to_string(r.count) + " distinct levels and volumes.";
     }
     return "";
 }

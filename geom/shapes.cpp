@@ -179,10 +179,10 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
                 return Refusal(NoVesselKind::HeightsBothZero);
             }
             const int power = shape == 3 ? 2 : 3;
-            return detail::AtUnitScale(std::array{b1, b2, b3, b4},
-                                       [power](double l, double w, double h1, double h2) {
-                                           return std::make_unique<PrismVessel>(l, w, h1, h2, power);
-                                       });
+            return detail::AtUnitScale(
+                std::array{b1, b2, b3, b4}, [power](double l, double w, double h1, double h2) {
+                    return std::make_unique<PrismVessel>(l, w, h1, h2, power);
+                });
         }
         case 5:
         case 7: {
@@ -212,9 +212,8 @@ Built FromShape(int shape, const std::array<double, 4>& boxes) {
         case 8:
             // Sphere of diameter D; V(h) = pi h^2 (3R - h) / 3.
             if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
-            return detail::AtUnitScale(std::array{b1}, [](double d) {
-                return std::make_unique<SphereVessel>(d);
-            });
+            return detail::AtUnitScale(std::array{b1},
+                                       [](double d) { return std::make_unique<SphereVessel>(d); });
         case 9:
             // Horizontal cylinder: length L, diameter D, flat ends; V(h) = L times the
             // circular segment below h.

@@ -44,7 +44,7 @@ enum class NoVesselKind {
     DishRadiusTooSmall,    // f below 0.5
     FlatEndsNeedStraight,  // field: "length" (a drum) or "height" (a standing vessel)
     UnknownHeadKind,
-    Other,                 // only the sentence (a number beyond range named by the caller)
+    Other,  // only the sentence (a number beyond range named by the caller)
 };
 
 struct NoVessel {

@@ -133,20 +133,23 @@ NoVessel Refusal(NoVesselKind kind, std::string field, int number) {
             reason = "Height1 and Height2 cannot both be 0.";
             break;
         case NoVesselKind::DishTooDeep:
-            reason = "Height2, the depth of the dished bottom, cannot be more than half the "
-                     "Diameter.";
+            reason =
+                "Height2, the depth of the dished bottom, cannot be more than half the "
+                "Diameter.";
             break;
         case NoVesselKind::ShallowAboveDeep:
-            reason = "Height2, the wall at the shallow side, cannot be higher than Height1, the "
-                     "wall at the deep side.";
+            reason =
+                "Height2, the wall at the shallow side, cannot be higher than Height1, the "
+                "wall at the deep side.";
             break;
         case NoVesselKind::NoSuchShape:
             reason = "There is no shape " + std::to_string(number) +
                      ": the shapes are numbered 1 to 11.";
             break;
         case NoVesselKind::OutOfRange:
-            reason = "The dimensions are too large or too small to compute the volume of this "
-                     "vessel.";
+            reason =
+                "The dimensions are too large or too small to compute the volume of this "
+                "vessel.";
             break;
         case NoVesselKind::DiameterNotPositive:
             reason = "The diameter must be a positive number.";
@@ -165,12 +168,14 @@ NoVessel Refusal(NoVesselKind kind, std::string field, int number) {
             reason = "The dish and knuckle factors of a torispherical head must be numbers.";
             break;
         case NoVesselKind::KnuckleOutOfRange:
-            reason = "The knuckle radius of a torispherical head must be more than 0 and less "
-                     "than half the diameter (0 < k < 0.5).";
+            reason =
+                "The knuckle radius of a torispherical head must be more than 0 and less "
+                "than half the diameter (0 < k < 0.5).";
             break;
         case NoVesselKind::DishRadiusTooSmall:
-            reason = "The dish radius of a torispherical head must be at least half the "
-                     "diameter (f >= 0.5).";
+            reason =
+                "The dish radius of a torispherical head must be at least half the "
+                "diameter (f >= 0.5).";
             break;
         case NoVesselKind::FlatEndsNeedStraight:
             reason = std::string(field == "length" ? "A lying drum" : "A standing vessel") +

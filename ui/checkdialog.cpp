@@ -24,16 +24,16 @@
 #include "crosscheck/crosscheck.h"
 #include "tableout/tableout.h"
 #include "ui/bytetext.h"
+#include "ui/devicedisplay.h"
 #include "ui/errorbox.h"
 #include "ui/exportfile.h"
 #include "ui/filedialogs.h"
-#include "ui/texts.h"
 #include "ui/plaintext.h"
+#include "ui/texts.h"
 
 namespace ui {
 
 namespace {
-
 
 // Numbers inside sentences are written with "." whatever the locale, like the check's own
 // sentences: a comma would read as a list.
@@ -95,31 +95,26 @@ QString ReadingSentence(const CheckTexts& texts, const crosscheck::ReadingNote& 
     return {};
 }
 
-// The notes in the interface's language. The caller's notes of the report are the
-// reading notes of the table, in their order.
-QStringList NoteSentences(const CheckTexts& texts, const calc::TableResult& table,
-                          const geom::CheckReport& report) {
-    const std::vector<crosscheck::ReadingNote> reading = crosscheck::ReadingNotes(table);
-    std::size_t nextReading = 0;
+// The notes in the interface's language: the table's own, then those of its reading.
+QStringList NoteSentences(const CheckTexts& texts, const crosscheck::TableCheck& check) {
     QStringList sentences;
-    for (const geom::Note& note : report.notes) {
+    for (const geom::Note& note : check.notes) {
         switch (note.kind) {
             case geom::NoteKind::NotRising:
-                sentences << (texts.notRising ? Q(texts.notRising)
-                                                    .arg(QString::number(note.point),
-                                                         InSentence(note.value), InSentence(note.before))
-                                              : Q(geom::NoteText(note)));
+                sentences << (texts.notRising
+                                  ? Q(texts.notRising)
+                                        .arg(QString::number(note.point), InSentence(note.value),
+                                             InSentence(note.before))
+                                  : Q(geom::NoteText(note)));
                 break;
             case geom::NoteKind::LastNot100:
                 sentences << (texts.lastNot100 ? Q(texts.lastNot100).arg(InSentence(note.value))
                                                : Q(geom::NoteText(note)));
                 break;
-            case geom::NoteKind::Caller:
-                sentences << (nextReading < reading.size()
-                                  ? ReadingSentence(texts, reading[nextReading++])
-                                  : Q(note.text));
-                break;
         }
+    }
+    for (const crosscheck::ReadingNote& note : check.reading) {
+        sentences << ReadingSentence(texts, note);
     }
     return sentences;
 }
@@ -270,7 +265,6 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
                          QWidget* parent)
     : QDialog(parent),
       table_(table),
-      vessel_(crosscheck::VesselOf(table)),
       report_(crosscheck::CheckTable(table)),
       texts_(Texts(chinese).check),
       boxes_(boxes),
@@ -335,18 +329,19 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
         Transmitter->setText(
             Q(t.transmitter).arg(Fixed2(c->transmitter.points), InSentence(c->transmitter.level)));
     } else {
-        Verdict->setText(Q(t.noVessel).arg(Q(report_.noVessel)));
+        Verdict->setText(Q(t.noVessel).arg(NoVesselText(report_.noVessel, chinese)));
     }
 
     Notes = PlainLabel(this);
     Notes->setObjectName(QStringLiteral("Notes"));
     Notes->setWordWrap(true);
-    const QStringList notes = NoteSentences(t, table_, report_);
+    const QStringList notes = NoteSentences(t, report_);
     Notes->setText(notes.isEmpty()
                        ? Q(t.noNotes)
                        : Q(t.notes) + QStringLiteral("\n• ") + notes.join(QStringLiteral("\n• ")));
 
-    Chart = new CheckChart(MakeCheckChartContent(table_, report_, VesselIn(vessel_)), t, this);
+    Chart =
+        new CheckChart(MakeCheckChartContent(table_, report_, VesselIn(report_.vessel)), t, this);
 
     CopyButton = new QPushButton(Q(t.copy), this);
     CopyButton->setObjectName(QStringLiteral("CopyComparison"));
@@ -400,8 +395,7 @@ void CheckDialog::ExportCsvClick() {
                                    QDir(folder).filePath(QStringLiteral("set-point-check.csv")),
                                    Q(texts_.csvFilter), QStringLiteral("csv")});
     if (path.isEmpty()) return;
-    WriteExportFile(path,
-                        crosscheck::ComparisonCsv(table_, report_, Header(), decimalSeparator_));
+    WriteExportFile(path, crosscheck::ComparisonCsv(table_, report_, Header(), decimalSeparator_));
 }
 
 }  // namespace ui

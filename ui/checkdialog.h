@@ -15,6 +15,7 @@
 
 #include "calc/computation.h"
 #include "crosscheck/comparison.h"
+#include "crosscheck/crosscheck.h"
 #include "geom/check.h"
 
 class QLabel;
@@ -70,7 +71,7 @@ class CheckDialog : public QDialog {
                 QWidget* parent = nullptr);
     ~CheckDialog() override;
 
-    const geom::CheckReport& Report() const { return report_; }
+    const crosscheck::TableCheck& Report() const { return report_; }
 
     // The buttons' handlers. Errors go to the application's error box.
     void CopyClick();
@@ -91,8 +92,7 @@ class CheckDialog : public QDialog {
     crosscheck::ComparisonHeader Header() const;
 
     calc::TableResult table_;
-    geom::Built vessel_;
-    geom::CheckReport report_;
+    crosscheck::TableCheck report_;
     const CheckTexts& texts_;
     MessageBoxes& boxes_;
     FileDialogs& files_;

@@ -546,7 +546,7 @@ void DeviceTableDialog::Remake() {
         }
         if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
             if (source != VesselSource::Shape) Picture->SetImage({});
-            ClearTable(Q(none->reason));
+            ClearTable(NoVesselText(*none, start_.chinese));
             return;
         }
         vessel_ = std::move(std::get<std::unique_ptr<geom::Vessel>>(built));

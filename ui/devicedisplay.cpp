@@ -3,15 +3,13 @@
 
 #include <QLocale>
 
+#include "geom/headkinds.h"
 #include "ui/bytetext.h"
 #include "ui/texts.h"
 
 namespace ui {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese) {
     const tableout::Header words = ColumnHeader(chinese);
@@ -24,7 +22,6 @@ QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese) {
         header << QString::fromStdString(name);
     return header;
 }
-
 
 QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,
                            std::string_view decimalSeparator) {
@@ -64,6 +61,34 @@ QString ErrorText(double points, std::string_view decimalSeparator) {
     return FixedText(points, 3, decimalSeparator);
 }
 
+QString NoVesselText(const geom::NoVessel& why, bool chinese) {
+    const InterfaceTexts& texts = Texts(chinese);
+    const char* wording = texts.noVesselReasons[static_cast<std::size_t>(why.kind)];
+    if (wording == nullptr) return Q(why.reason);
+    const QString text = Q(wording);
+    switch (why.kind) {
+        case geom::NoVesselKind::MustBePositive:
+        case geom::NoVesselKind::MustNotBeNegative:
+            return text.arg(Q(why.field));
+        case geom::NoVesselKind::NoSuchShape:
+            return text.arg(why.number);
+        case geom::NoVesselKind::StraightNegative:
+            return text.arg(why.field == "length" ? Q(texts.device.straightLength)
+                                                  : Q(texts.device.straightHeight));
+        case geom::NoVesselKind::HeadDepthNegative:
+            if (const auto kind = geom::HeadKindFromWord(why.field)) {
+                return text.arg(Q(texts.device.headKinds[geom::HeadKindIndex(*kind)]));
+            }
+            return Q(why.reason);
+        case geom::NoVesselKind::FlatEndsNeedStraight:
+            return why.field == "length"
+                       ? text.arg(Q(texts.device.lyingDrum), Q(texts.device.straightLength))
+                       : text.arg(Q(texts.device.standingVessel), Q(texts.device.straightHeight));
+        default:
+            return text;
+    }
+}
+
 QString RefusalText(const geom::TableRefusal& r, bool chinese) {
     if (!chinese) return QString::fromStdString(r.message);
     const DeviceTexts& t = Texts(true).device;
@@ -88,7 +113,8 @@ QString RefusalText(const geom::TableRefusal& r, bool chinese) {
         case geom::TableProblem::SpanOrder:
             return q(t.refuseSpanOrder).arg(InSentence(r.low), InSentence(r.high));
         case geom::TableProblem::SpanOutside:
-            return q(t.refuseSpanOutside).arg(InSentence(r.low), InSentence(r.high), InSentence(r.other));
+            return q(t.refuseSpanOutside)
+                .arg(InSentence(r.low), InSentence(r.high), InSentence(r.other));
         case geom::TableProblem::NoVolume:
             return q(t.refuseNoVolume);
         case geom::TableProblem::SpanTooNarrow:

@@ -17,6 +17,9 @@ tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese);
 // The column names with their units.
 QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese);
 
+// Why inputs describe no vessel, in the interface's language.
+QString NoVesselText(const geom::NoVessel& why, bool chinese);
+
 // One row's texts in the order of tableout::DeviceColumns: percentages with three
 // decimals, lengths and volumes with seven significant digits.
 QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,

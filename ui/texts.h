@@ -147,6 +147,11 @@ struct InterfaceTexts {
     const char* quitWithoutSaving;
     // Said once a run when the user's settings file is no regular file (%1 its path).
     const char* settingsNotKept;
+    // Why inputs describe no vessel, by geom::NoVesselKind; nullptr: the engine's own
+    // English sentence. %1: the box, the straight part's word, the head kind or the
+    // shape number; FlatEndsNeedStraight %1 the vessel, %2 the straight part.
+    std::array<const char*, static_cast<std::size_t>(geom::NoVesselKind::Other) + 1>
+        noVesselReasons;
     // Qt's own translations for this language (the buttons of message boxes and the
     // like): the name of a file in Qt's translations folder, empty for Qt's English.
     const char* qtTranslations;
@@ -201,6 +206,7 @@ inline constexpr InterfaceTexts kTexts[2] = {
         .settingsNotKept =
             "Your settings cannot be kept: %1 is no regular file. The program goes on with its "
             "defaults.",
+        .noVesselReasons = {},
         .qtTranslations = "",
         .table = "&Table",
         .copyTable = "&Copy table",
@@ -326,6 +332,16 @@ inline constexpr InterfaceTexts kTexts[2] = {
         .errorCaption = "錯誤訊息",
         .quitWithoutSaving = "無法儲存輸入資料。是否不儲存就離開?選「否」則保留視窗。",
         .settingsNotKept = "無法保存您的設定:%1 不是一般檔案。程式將使用預設值繼續。",
+        .noVesselReasons =
+            {"%1 必須是大於 0 的數。", "%1 必須是 0 或大於 0 的數。",
+             "Height1 與 Height2 不能同時為 0。", "Height2(碟形底的深度)不能大於 Diameter 的一半。",
+             "Height2(淺側的槽壁)不能高於 Height1(深側的槽壁)。",
+             "沒有第 %1 種形狀:形狀編號為 1 至 11。", "尺寸太大或太小,無法計算此容器的容積。",
+             "直徑必須是正數。", "%1必須是 0 或正數。", "%1封頭的深度必須是 0(平板)或正數。",
+             "球冠形封頭的深度不能大於直徑的一半。", "碟形封頭的碟半徑與轉角半徑係數必須是數字。",
+             "碟形封頭的轉角半徑必須大於 0 且小於直徑的一半(0 < k < 0.5)。",
+             "碟形封頭的碟半徑至少須為直徑的一半(f >= 0.5)。", "兩端平板的%1需要大於 0 的%2。",
+             "不明的封頭種類。", nullptr},
         .qtTranslations = "qtbase_zh_TW",
         .table = "表格 &T",
         .copyTable = "複製表格 &C",

@@ -65,7 +65,7 @@ TEST(CrossCheck, ExactShapesAgreeWithinRounding) {
         SCOPED_TRACE(Describe(c.shape, c.texts));
         const calc::TableResult table = Table(c.shape, c.texts);
         const geom::CheckReport report = crosscheck::CheckTable(table);
-        ASSERT_TRUE(report.comparison) << report.noVessel;
+        ASSERT_TRUE(report.comparison) << report.noVessel.reason;
         const geom::Comparison& cmp = *report.comparison;
         EXPECT_LE(cmp.largest, 1e-4);
         EXPECT_EQ(cmp.verdict, geom::Verdict::Agrees);
@@ -146,7 +146,7 @@ TEST(CrossCheck, WorkedExamplesMissByTheirClosedForms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(Describe(c.shape, c.texts));
         const geom::CheckReport report = crosscheck::CheckTable(Table(c.shape, c.texts));
-        ASSERT_TRUE(report.comparison) << report.noVessel;
+        ASSERT_TRUE(report.comparison) << report.noVessel.reason;
         const geom::Comparison& cmp = *report.comparison;
         EXPECT_EQ(cmp.verdict, c.verdict);
         if (c.largest.empty()) {
@@ -284,19 +284,15 @@ TEST(CrossCheck, NotesBandsTheReadingNeverMeets) {
 
         // The report carries the reading notes after the table's own, and a comparison
         // only where the boxes describe a vessel.
-        const geom::CheckReport report = crosscheck::CheckTable(table);
-        EXPECT_EQ(report.comparison.has_value(), c.vessel) << report.noVessel;
-        EXPECT_EQ(report.noVessel.empty(), c.vessel);
-        std::vector<std::string> callers;
-        for (const geom::Note& note : report.notes) {
-            if (note.kind == geom::NoteKind::Caller) callers.push_back(note.text);
-        }
-        ASSERT_EQ(callers.size(), notes.size());
+        const crosscheck::TableCheck report = crosscheck::CheckTable(table);
+        EXPECT_EQ(report.comparison.has_value(), c.vessel) << report.noVessel.reason;
+        EXPECT_EQ(report.noVessel.reason.empty(), c.vessel);
+        ASSERT_EQ(report.reading.size(), notes.size());
+        const std::vector<std::string> texts = crosscheck::NoteTexts(report);
+        ASSERT_EQ(texts.size(), report.notes.size() + notes.size());
         for (std::size_t n = 0; n < notes.size(); ++n) {
-            EXPECT_EQ(callers[n], crosscheck::ReadingNoteText(notes[n]));
-        }
-        if (!notes.empty()) {
-            EXPECT_EQ(report.notes.back().kind, geom::NoteKind::Caller);
+            EXPECT_EQ(report.reading[n].kind, notes[n].kind);
+            EXPECT_EQ(texts[report.notes.size() + n], crosscheck::ReadingNoteText(notes[n]));
         }
     }
 }
@@ -304,11 +300,12 @@ TEST(CrossCheck, NotesBandsTheReadingNeverMeets) {
 // The table's own faults stay noted beside the reading notes: shape 6 with Height2 above
 // Height1 ends at 100 but jumps; with Height2 negative it ends above 100.
 TEST(CrossCheck, TableNotesComeFirst) {
-    const geom::CheckReport report = crosscheck::CheckTable(Table(6, {"2", "4", "-1", "0"}));
-    ASSERT_EQ(report.notes.size(), 2u);
+    const crosscheck::TableCheck report = crosscheck::CheckTable(Table(6, {"2", "4", "-1", "0"}));
+    ASSERT_EQ(report.notes.size(), 1u);
     EXPECT_EQ(report.notes[0].kind, geom::NoteKind::LastNot100);
     EXPECT_NEAR(report.notes[0].value, 400.0 / 3, 1e-4);
-    EXPECT_EQ(report.notes[1].kind, geom::NoteKind::Caller);
+    ASSERT_EQ(report.reading.size(), 1u);
+    EXPECT_EQ(crosscheck::NoteTexts(report).size(), 2u);
 }
 
 }  // namespace

@@ -130,9 +130,8 @@ TEST(SetPointCheck, NotesWhatATransmitterRefuses) {
     table.percents[15] = table.percents[14] - 1;  // falls too, but later
     table.percents[20] = 99.9811;
     const CheckReport report =
-        geom::CheckSetPoints(std::make_unique<testvessels::LyingCylinder>(2, 5), table,
-                             {"band note one", "band note two"});
-    ASSERT_EQ(report.notes.size(), 4u);
+        geom::CheckSetPoints(std::make_unique<testvessels::LyingCylinder>(2, 5), table);
+    ASSERT_EQ(report.notes.size(), 2u);
     EXPECT_EQ(report.notes[0].kind, NoteKind::NotRising);
     EXPECT_EQ(report.notes[0].point, 13);
     EXPECT_EQ(report.notes[1].kind, NoteKind::LastNot100);
@@ -141,8 +140,6 @@ TEST(SetPointCheck, NotesWhatATransmitterRefuses) {
               "the last point is 99.9811, not 100: a transmitter expects the full vessel there");
     EXPECT_NE(geom::NoteText(report.notes[0]).find("point 13"), std::string::npos)
         << geom::NoteText(report.notes[0]);
-    EXPECT_EQ(geom::NoteText(report.notes[2]), "band note one");
-    EXPECT_EQ(geom::NoteText(report.notes[3]), "band note two");
     ASSERT_TRUE(report.comparison);
     // The step that falls misses most; the flat one next.
     auto exact = [](double h) { return testvessels::Segment(1, h) / testvessels::pi * 100; };
@@ -155,14 +152,15 @@ TEST(SetPointCheck, NotesWhatATransmitterRefuses) {
 TEST(SetPointCheck, NoVesselStillNotesTheTable) {
     SetPointTable table = ExactSphereTable();
     table.percents[20] = 99.5;
-    const CheckReport report = geom::CheckSetPoints(
-        geom::NoVessel{"The dish is deeper than the radius."}, table, {"caller"});
+    const CheckReport report =
+        geom::CheckSetPoints(geom::Refusal(geom::NoVesselKind::DishTooDeep), table);
     EXPECT_FALSE(report.comparison);
-    EXPECT_EQ(report.noVessel, "The dish is deeper than the radius.");
-    ASSERT_EQ(report.notes.size(), 2u);
+    EXPECT_EQ(report.noVessel.kind, geom::NoVesselKind::DishTooDeep);
+    EXPECT_EQ(report.noVessel.reason,
+              "Height2, the depth of the dished bottom, cannot be more than half the Diameter.");
+    ASSERT_EQ(report.notes.size(), 1u);
     EXPECT_EQ(report.notes[0].kind, NoteKind::LastNot100);
     EXPECT_EQ(report.notes[0].value, 99.5);
-    EXPECT_EQ(report.notes[1].kind, NoteKind::Caller);
 }
 
 }  // namespace

@@ -212,6 +212,8 @@ TEST_F(CheckDialogTest, WithoutAVesselTellsWhyAndWhatATransmitterObjectsTo) {
     EXPECT_EQ(d->Notes->text(),
               "備註:\n• Height2 大於 Height1:沒有任何點落在斜底內,公式的區段判斷永遠不成立,"
               "表格在第 1 點由 0 跳到 52.5 %。");
+    // Why there is no vessel is said in Chinese too.
+    EXPECT_EQ(d->Verdict->text(), "無精確容積表:Height2(淺側的槽壁)不能高於 Height1(深側的槽壁)。");
 }
 
 // Copy puts the comparison on the clipboard and Export CSV writes it, both with the

@@ -658,6 +658,24 @@ TEST_F(DeviceTableTest, SpeaksTheInterfacesLanguage) {
 
 // The PDF report: the header, the vessel, the span and the interpolation error beside
 // it, every row and the chart, on one page.
+// Why the typed inputs describe no vessel, in Chinese when the interface is Chinese.
+TEST_F(DeviceTableTest, TellsWhyThereIsNoVesselInChinese) {
+    WriteSettings("1", "9");
+    StartWithItem();
+    Open([](ui::DeviceTableDialog& d) {
+        TypeDrum(d, QStringLiteral("2"), QStringLiteral("0"));
+        EXPECT_EQ(d.Status->text(), "兩端平板的臥式圓筒槽需要大於 0 的直筒長度。");
+        Choose(d.Source, 2);
+        d.Diameter->setText(QStringLiteral("2"));
+        d.Straight->setText(QStringLiteral("1e-300"));
+        EXPECT_EQ(d.Status->text(), "尺寸太大或太小,無法計算此容器的容積。");
+        d.Straight->setText(QStringLiteral("3"));
+        Choose(d.FirstHead, static_cast<int>(geom::HeadKind::Spherical));
+        d.FirstDepth->setText(QStringLiteral("1.5"));
+        EXPECT_EQ(d.Status->text(), "球冠形封頭的深度不能大於直徑的一半。");
+    });
+}
+
 TEST_F(DeviceTableTest, TheReportCarriesTheVesselTheSpanAndTheError) {
     if (!MissingPdfTools().isEmpty())
         GTEST_SKIP() << "poppler-utils missing: " << MissingPdfTools().join(u' ').toStdString();
