@@ -8,17 +8,17 @@
 #include <clocale>
 #include <exception>
 
-#include "ui/chartprinter.h"
-#include "ui/devicedialog.h"
-#include "ui/errorbox.h"
-#include "ui/filedialogs.h"
-#include "ui/messageboxes.h"
-#include "ui/report.h"
-#include "ui/reportform.h"
-#include "ui/resources.h"
-#include "ui/tablemenu.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/chart/chartprinter.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/filedialogs.h"
+#include "ui/common/messageboxes.h"
+#include "ui/common/resources.h"
+#include "ui/dialogs/devicedialog.h"
+#include "ui/report/report.h"
+#include "ui/report/reportform.h"
+#include "ui/window/tablemenu.h"
+#include "ui/window/unit1.h"
+#include "ui/window/unit2.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "store/statefiles.h"
-#include "ui/tedit.h"
+#include "ui/window/tedit.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "calc/catalogue.h"
 #include "calc/computation.h"
 #include "store/statefiles.h"
-#include "ui/tchart.h"
+#include "ui/chart/tchart.h"
 #include "window_support.h"
 
 namespace hardening {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "process.h"
-#include "ui/messageboxes.h"
+#include "ui/common/messageboxes.h"
 
 namespace uitest {
 

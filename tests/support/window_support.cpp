@@ -10,7 +10,7 @@
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "store/statefiles.h"
-#include "ui/tradiogroup.h"
+#include "ui/window/tradiogroup.h"
 
 namespace uitest {
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "test_support.h"
-#include "ui/chartprinter.h"
-#include "ui/messageboxes.h"
-#include "ui/unit1.h"
+#include "ui/chart/chartprinter.h"
+#include "ui/common/messageboxes.h"
+#include "ui/window/unit1.h"
 
 // Readable failure messages for Qt's strings.
 inline void PrintTo(const QString& text, std::ostream* out) {

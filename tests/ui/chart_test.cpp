@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/chartcontent.h"
-#include "ui/tchart.h"
-#include "ui/tradiogroup.h"
+#include "ui/chart/chartcontent.h"
+#include "ui/chart/tchart.h"
+#include "ui/window/tradiogroup.h"
 #include "window_support.h"
 
 namespace uitest {

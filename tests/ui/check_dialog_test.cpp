@@ -24,8 +24,8 @@
 #include "store/statefiles.h"
 #include "table_support.h"
 #include "test_support.h"
-#include "ui/checkdialog.h"
-#include "ui/tchart.h"
+#include "ui/chart/tchart.h"
+#include "ui/dialogs/checkdialog.h"
 
 namespace uitest {
 namespace {

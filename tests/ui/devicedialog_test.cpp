@@ -32,11 +32,12 @@
 #include "test_support.h"
 #include "test_vessels.h"
 #include "transmitter.h"
-#include "ui/devicechart.h"
-#include "ui/devicedialog.h"
-#include "ui/tchart.h"
-#include "ui/tradiogroup.h"
-#include "ui/vesselpicture.h"
+#include "ui/chart/devicechart.h"
+#include "ui/chart/tchart.h"
+#include "ui/chart/vesselpicture.h"
+#include "ui/dialogs/devicedialog.h"
+#include "ui/window/tablemenu.h"
+#include "ui/window/tradiogroup.h"
 
 namespace uitest {
 namespace {

@@ -22,10 +22,11 @@
 #include "fifo_watch.h"
 #include "table_support.h"
 #include "test_support.h"
-#include "ui/checkdialog.h"
-#include "ui/devicedialog.h"
-#include "ui/tedit.h"
-#include "ui/usersettings.h"
+#include "ui/common/usersettings.h"
+#include "ui/dialogs/checkdialog.h"
+#include "ui/dialogs/devicedialog.h"
+#include "ui/window/tablemenu.h"
+#include "ui/window/tedit.h"
 
 namespace uitest {
 namespace {

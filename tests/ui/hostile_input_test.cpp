@@ -23,12 +23,12 @@
 #include "base/error.h"
 #include "calc/catalogue.h"
 #include "fifo_watch.h"
-#include "ui/errorbox.h"
-#include "ui/messageboxes.h"
-#include "ui/tchart.h"
-#include "ui/tedit.h"
-#include "ui/tradiogroup.h"
-#include "ui/unit2.h"
+#include "ui/chart/tchart.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/messageboxes.h"
+#include "ui/window/tedit.h"
+#include "ui/window/tradiogroup.h"
+#include "ui/window/unit2.h"
 #include "window_support.h"
 
 namespace uitest {

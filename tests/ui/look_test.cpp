@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 #include <QtTest/QTest>
 
-#include "ui/messageboxes.h"
-#include "ui/unit2.h"
+#include "ui/common/messageboxes.h"
+#include "ui/window/unit2.h"
 #include "window_support.h"
 
 namespace uitest {

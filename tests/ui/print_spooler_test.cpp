@@ -17,8 +17,8 @@
 #include <QtTest/QTest>
 
 #include "print_support.h"
-#include "ui/chartprinter.h"
-#include "ui/tchart.h"
+#include "ui/chart/chartprinter.h"
+#include "ui/chart/tchart.h"
 #include "window_support.h"
 
 namespace uitest {

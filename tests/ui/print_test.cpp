@@ -13,8 +13,8 @@
 
 #include "base/error.h"
 #include "print_support.h"
-#include "ui/chartprinter.h"
-#include "ui/tchart.h"
+#include "ui/chart/chartprinter.h"
+#include "ui/chart/tchart.h"
 #include "window_support.h"
 
 namespace uitest {

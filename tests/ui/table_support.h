@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/filedialogs.h"
-#include "ui/report.h"
-#include "ui/reportform.h"
-#include "ui/tablemenu.h"
+#include "ui/common/filedialogs.h"
+#include "ui/report/report.h"
+#include "ui/report/reportform.h"
+#include "ui/window/tablemenu.h"
 #include "window_support.h"
 
 namespace uitest {

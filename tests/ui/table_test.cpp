@@ -24,8 +24,8 @@
 #include "table_support.h"
 #include "tableout/tableout.h"
 #include "test_support.h"
-#include "ui/tchart.h"
-#include "ui/texts.h"
+#include "ui/chart/tchart.h"
+#include "ui/common/texts.h"
 
 namespace uitest {
 namespace {

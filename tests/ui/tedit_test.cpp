@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/tedit.h"
+#include "ui/window/tedit.h"
 #include "window_support.h"
 
 namespace uitest {

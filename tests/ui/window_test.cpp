@@ -16,10 +16,10 @@
 
 #include "calc/catalogue.h"
 #include "store/statefiles.h"
-#include "ui/errorbox.h"
-#include "ui/tchart.h"
-#include "ui/tradiogroup.h"
-#include "ui/unit2.h"
+#include "ui/chart/tchart.h"
+#include "ui/common/errorbox.h"
+#include "ui/window/tradiogroup.h"
+#include "ui/window/unit2.h"
 #include "window_support.h"
 
 namespace uitest {

@@ -28,11 +28,11 @@
 #include <string>
 
 #include "paintwatch.h"
-#include "ui/chartprinter.h"
-#include "ui/errorbox.h"
-#include "ui/messageboxes.h"
-#include "ui/tchart.h"
-#include "ui/unit1.h"
+#include "ui/chart/chartprinter.h"
+#include "ui/chart/tchart.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/messageboxes.h"
+#include "ui/window/unit1.h"
 
 namespace {
 

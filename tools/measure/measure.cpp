@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "paintwatch.h"
-#include "ui/chartprinter.h"
-#include "ui/errorbox.h"
-#include "ui/messageboxes.h"
-#include "ui/resources.h"
-#include "ui/tchart.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/chart/chartprinter.h"
+#include "ui/chart/tchart.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/messageboxes.h"
+#include "ui/common/resources.h"
+#include "ui/window/unit1.h"
+#include "ui/window/unit2.h"
 
 namespace {
 

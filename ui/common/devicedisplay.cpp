@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/devicedisplay.h"
+
+#include <QLocale>
+
+#include "geom/headkinds.h"
+#include "ui/common/bytetext.h"
+#include "ui/common/texts.h"
+
+namespace ui {
+
+namespace {}  // namespace
+
+tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese) {
+    const tableout::Header words = ColumnHeader(chinese);
+    return {words[0], words[1], words[2], words[3], words[4]};
+}
+
+QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese) {
+    QStringList header;
+    for (const std::string& name : tableout::DeviceHeader(table, DeviceColumnWordsFor(chinese)))
+        header << QString::fromStdString(name);
+    return header;
+}
+
+QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,
+                           std::string_view decimalSeparator) {
+    QStringList texts;
+    for (tableout::DeviceColumn column : tableout::DeviceColumns(table)) {
+        switch (column) {
+            case tableout::DeviceColumn::Point:
+                texts << QString::number(row.point);
+                break;
+            case tableout::DeviceColumn::LevelPercent:
+                texts << FixedText(row.levelPercent, 3, decimalSeparator);
+                break;
+            case tableout::DeviceColumn::Level:
+                texts << SignificantText(row.level, 7, decimalSeparator);
+                break;
+            case tableout::DeviceColumn::VolumePercent:
+                texts << FixedText(row.volumePercent, 3, decimalSeparator);
+                break;
+            case tableout::DeviceColumn::Volume:
+                texts << SignificantText(row.volume, 7, decimalSeparator);
+                break;
+            case tableout::DeviceColumn::Litres:
+            case tableout::DeviceColumn::UsGallons:
+                texts << (row.converted ? SignificantText(*row.converted, 7, decimalSeparator)
+                                        : QString());
+                break;
+            case tableout::DeviceColumn::CubicMetres:
+                texts << (row.cubicMetres ? SignificantText(*row.cubicMetres, 7, decimalSeparator)
+                                          : QString());
+                break;
+        }
+    }
+    return texts;
+}
+
+QString ErrorText(double points, std::string_view decimalSeparator) {
+    return FixedText(points, 3, decimalSeparator);
+}
+
+QString NoVesselText(const geom::NoVessel& why, bool chinese) {
+    const InterfaceTexts& texts = Texts(chinese);
+    const char* wording = texts.noVesselReasons[static_cast<std::size_t>(why.kind)];
+    if (wording == nullptr) return Q(why.reason);
+    const QString text = Q(wording);
+    switch (why.kind) {
+        case geom::NoVesselKind::MustBePositive:
+        case geom::NoVesselKind::MustNotBeNegative:
+            return text.arg(Q(why.field));
+        case geom::NoVesselKind::NoSuchShape:
+            return text.arg(why.number);
+        case geom::NoVesselKind::StraightNegative:
+            return text.arg(why.field == "length" ? Q(texts.device.straightLength)
+                                                  : Q(texts.device.straightHeight));
+        case geom::NoVesselKind::HeadDepthNegative:
+            if (const auto kind = geom::HeadKindFromWord(why.field)) {
+                return text.arg(Q(texts.device.headKinds[geom::HeadKindIndex(*kind)]));
+            }
+            return Q(why.reason);
+        case geom::NoVesselKind::FlatEndsNeedStraight:
+            return why.field == "length"
+                       ? text.arg(Q(texts.device.lyingDrum), Q(texts.device.straightLength))
+                       : text.arg(Q(texts.device.standingVessel), Q(texts.device.straightHeight));
+        default:
+            return text;
+    }
+}
+
+QString RefusalText(const geom::TableRefusal& r, bool chinese) {
+    if (!chinese) return QString::fromStdString(r.message);
+    const DeviceTexts& t = Texts(true).device;
+    auto q = [](const char* text) { return QString::fromUtf8(text); };
+    switch (r.problem) {
+        case geom::TableProblem::PointCount:
+            return q(t.refusePointCount).arg(r.count);
+        case geom::TableProblem::TooFewPoints:
+            return q(t.refuseTooFew).arg(r.count).arg(r.needed - 2).arg(r.needed);
+        case geom::TableProblem::EmptyList:
+            return q(t.refuseEmptyList);
+        case geom::TableProblem::ListNotRising:
+            return q(t.refuseListNotRising)
+                .arg(r.index)
+                .arg(InSentence(r.value))
+                .arg(r.index - 1)
+                .arg(InSentence(r.other));
+        case geom::TableProblem::ListOutside:
+            return q(t.refuseListOutside)
+                .arg(r.index)
+                .arg(InSentence(r.value), InSentence(r.low), InSentence(r.high));
+        case geom::TableProblem::SpanOrder:
+            return q(t.refuseSpanOrder).arg(InSentence(r.low), InSentence(r.high));
+        case geom::TableProblem::SpanOutside:
+            return q(t.refuseSpanOutside)
+                .arg(InSentence(r.low), InSentence(r.high), InSentence(r.other));
+        case geom::TableProblem::NoVolume:
+            return q(t.refuseNoVolume);
+        case geom::TableProblem::SpanTooNarrow:
+            return q(t.refuseSpanTooNarrow)
+                .arg(QString::number(r.low, 'g', QLocale::FloatingPointShortest),
+                     QString::number(r.high, 'g', QLocale::FloatingPointShortest))
+                .arg(r.count);
+    }
+    return QString::fromStdString(r.message);
+}
+
+}  // namespace ui

@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/checkdialog.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
+#include "calc/catalogue.h"
+#include "calc/setpoints.h"
+#include "crosscheck/crosscheck.h"
+#include "tableout/tableout.h"
+#include "ui/common/bytetext.h"
+#include "ui/common/devicedisplay.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/exportfile.h"
+#include "ui/common/filedialogs.h"
+#include "ui/common/plaintext.h"
+#include "ui/common/texts.h"
+
+namespace ui {
+
+namespace {
+
+// Numbers inside sentences are written with "." whatever the locale, like the check's own
+// sentences: a comma would read as a list.
+QString Fixed2(double value) { return FixedText(value, 2, "."); }
+
+// Numbers in the table's cells follow the locale, like the set-point table's copy.
+QString Cell(double value, int decimals, const std::string& decimalSeparator) {
+    QString text = QString::number(value, 'f', decimals);
+    // A difference carries its sign, unless it rounds to nothing.
+    const QString zero = QString::number(0.0, 'f', decimals);
+    if (text == u'-' + zero) text = zero;
+    if (value > 0 && text != zero) text.prepend(u'+');
+    return text.replace(u'.', Q(decimalSeparator));
+}
+
+const geom::Vessel* VesselIn(const geom::Built& built) {
+    const auto* vessel = std::get_if<std::unique_ptr<geom::Vessel>>(&built);
+    return vessel ? vessel->get() : nullptr;
+}
+
+QString BottomName(const CheckTexts& texts, int shape) {
+    switch (shape) {
+        case 3:
+        case 6:
+            return Q(texts.bottoms[0]);
+        case 4:
+            return Q(texts.bottoms[1]);
+        case 5:
+            return Q(texts.bottoms[2]);
+        default:
+            return Q(texts.bottoms[3]);
+    }
+}
+
+QString VerdictSentence(const CheckTexts& texts, const geom::Comparison& c) {
+    const char* chinese = c.verdict == geom::Verdict::Agrees  ? texts.agrees
+                          : c.verdict == geom::Verdict::Minor ? texts.minor
+                                                              : texts.differs;
+    if (!chinese) return Q(geom::VerdictText(c.verdict, c.largest));
+    return Q(chinese).arg(Fixed2(c.largest));
+}
+
+QString ReadingSentence(const CheckTexts& texts, const crosscheck::ReadingNote& note) {
+    if (!texts.levelsFall) return Q(crosscheck::ReadingNoteText(note));
+    using crosscheck::Culprit;
+    const QString why = note.culprit == Culprit::Height1Negative   ? Q(texts.height1Negative)
+                        : note.culprit == Culprit::Height2Negative ? Q(texts.height2Negative)
+                                                                   : Q(texts.height2AboveHeight1);
+    switch (note.kind) {
+        case crosscheck::ReadingNoteKind::BottomNeverMet:
+            return Q(texts.bottomNeverMet)
+                .arg(why, BottomName(texts, note.shape), InSentence(note.firstPercent));
+        case crosscheck::ReadingNoteKind::StraightNeverMet:
+            return Q(texts.straightNeverMet)
+                .arg(why, BottomName(texts, note.shape), InSentence(note.lastPercent));
+        case crosscheck::ReadingNoteKind::LevelsFall:
+            return Q(texts.levelsFall);
+    }
+    return {};
+}
+
+// The notes in the interface's language: the table's own, then those of its reading.
+QStringList NoteSentences(const CheckTexts& texts, const crosscheck::TableCheck& check) {
+    QStringList sentences;
+    for (const geom::Note& note : check.notes) {
+        switch (note.kind) {
+            case geom::NoteKind::NotRising:
+                sentences << (texts.notRising
+                                  ? Q(texts.notRising)
+                                        .arg(QString::number(note.point), InSentence(note.value),
+                                             InSentence(note.before))
+                                  : Q(geom::NoteText(note)));
+                break;
+            case geom::NoteKind::LastNot100:
+                sentences << (texts.lastNot100 ? Q(texts.lastNot100).arg(InSentence(note.value))
+                                               : Q(geom::NoteText(note)));
+                break;
+        }
+    }
+    for (const crosscheck::ReadingNote& note : check.reading) {
+        sentences << ReadingSentence(texts, note);
+    }
+    return sentences;
+}
+
+// A scale limit for the differences: 1, 2 or 5 times a power of ten, at least 0.1.
+double DifferenceScale(const std::vector<QPointF>& differences) {
+    double largest = 0;
+    for (const QPointF& d : differences) {
+        if (std::isfinite(d.y())) largest = std::max(largest, std::abs(d.y()));
+    }
+    double scale = 0.1;
+    while (scale < largest) {
+        const double decade = std::pow(10.0, std::floor(std::log10(scale) + 1e-9));
+        const double step = scale / decade;
+        scale = (step < 1.5 ? 2 : step < 3 ? 5 : 10) * decade;
+    }
+    return scale;
+}
+
+}  // namespace
+
+CheckChartContent MakeCheckChartContent(const calc::TableResult& table,
+                                        const geom::CheckReport& report,
+                                        const geom::Vessel* vessel) {
+    CheckChartContent content;
+    for (int i = 0; i < calc::kPoints; ++i) {
+        content.setPoints.emplace_back(i * 100.0 / calc::kSteps, table.percent[i]);
+    }
+    if (!report.comparison || !vessel || !(table.fullHeight > 0)) return content;
+    constexpr int kSamples = 200;
+    const double total = vessel->TotalVolume();
+    for (int k = 0; k <= kSamples; ++k) {
+        const double level = double(table.fullHeight) * k / kSamples;
+        content.exact.emplace_back(k * 100.0 / kSamples, vessel->VolumeAt(level) / total * 100);
+    }
+    for (const geom::PointCheck& p : report.comparison->points) {
+        content.differences.emplace_back(p.point * 100.0 / calc::kSteps, p.difference);
+    }
+    return content;
+}
+
+void PaintCheckChart(QPainter& painter, const QRectF& area, const CheckChartContent& content,
+                     const CheckTexts& texts) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    const QFontMetricsF metrics(painter.font());
+    const double line = metrics.height();
+    const double left = area.left() + metrics.horizontalAdvance(QStringLiteral("-00.00")) + 6;
+    const double right = area.right() - metrics.horizontalAdvance(QStringLiteral("100")) / 2 - 4;
+    const double top = area.top() + line * 1.6;
+    const double bottom = area.bottom() - line * 2.4;
+    const double split = top + (bottom - top) * 0.68;
+    const QRectF curves(QPointF(left, top), QPointF(right, split - line));
+    const QRectF diffs(QPointF(left, split + line * 0.4), QPointF(right, bottom));
+
+    auto x = [&](double percent) { return left + (right - left) * percent / 100; };
+    auto yCurve = [&](double percent) { return curves.bottom() - curves.height() * percent / 100; };
+    const double scale = DifferenceScale(content.differences);
+    auto yDiff = [&](double points) {
+        return diffs.center().y() - diffs.height() / 2 * points / scale;
+    };
+
+    // Frames, grid and scales.
+    const QPen grid(QColor(220, 220, 220), 1);
+    const QPen frame(Qt::black, 1);
+    painter.setPen(grid);
+    for (int p = 20; p < 100; p += 20) {
+        painter.drawLine(QPointF(x(p), curves.top()), QPointF(x(p), curves.bottom()));
+        painter.drawLine(QPointF(x(p), diffs.top()), QPointF(x(p), diffs.bottom()));
+        painter.drawLine(QPointF(left, yCurve(p)), QPointF(right, yCurve(p)));
+    }
+    painter.setPen(frame);
+    painter.drawRect(curves);
+    painter.drawRect(diffs);
+    painter.drawLine(QPointF(left, yDiff(0)), QPointF(right, yDiff(0)));
+    auto rightAligned = [&](double y, const QString& text) {
+        painter.drawText(QRectF(area.left(), y - line / 2, left - area.left() - 4, line),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
+    };
+    for (int p = 0; p <= 100; p += 20) {
+        rightAligned(yCurve(p), QString::number(p));
+        painter.drawText(QRectF(x(p) - 30, diffs.bottom() + 2, 60, line), Qt::AlignHCenter,
+                         QString::number(p));
+    }
+    rightAligned(yDiff(scale), QString::number(scale));
+    rightAligned(yDiff(0), QStringLiteral("0"));
+    rightAligned(yDiff(-scale), QString::number(-scale));
+    painter.drawText(QRectF(left, diffs.bottom() + line, right - left, line), Qt::AlignHCenter,
+                     Q(texts.levelAxis));
+
+    // The curves, clipped to their frames: set points below 0 or above 100 leave them.
+    const QColor setPointColour(Qt::red), exactColour(0, 70, 200), diffColour(0, 120, 0);
+    auto polyline = [&](const std::vector<QPointF>& points, auto y, const QRectF& clip,
+                        const QColor& colour, bool dots) {
+        if (points.empty()) return;
+        painter.save();
+        painter.setClipRect(clip.adjusted(-3, -3, 3, 3));
+        QPainterPath path;
+        path.moveTo(x(points.front().x()), y(points.front().y()));
+        for (const QPointF& p : points) path.lineTo(x(p.x()), y(p.y()));
+        painter.setPen(QPen(colour, 1.6));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        if (dots) {
+            painter.setBrush(colour);
+            for (const QPointF& p : points)
+                painter.drawEllipse(QPointF(x(p.x()), y(p.y())), 2.2, 2.2);
+        }
+        painter.restore();
+    };
+    polyline(content.exact, yCurve, curves, exactColour, false);
+    polyline(content.setPoints, yCurve, curves, setPointColour, true);
+    polyline(content.differences, yDiff, diffs, diffColour, true);
+
+    // The legend above the plot.
+    double legendX = left;
+    auto legend = [&](const QColor& colour, const char* text) {
+        painter.setPen(QPen(colour, 2));
+        const double y = area.top() + line * 0.8;
+        painter.drawLine(QPointF(legendX, y), QPointF(legendX + 18, y));
+        painter.setPen(frame);
+        const QString label = Q(text);
+        painter.drawText(QPointF(legendX + 22, y + metrics.ascent() / 2 - 1), label);
+        legendX += 22 + metrics.horizontalAdvance(label) + 16;
+    };
+    legend(setPointColour, texts.setPoints);
+    if (!content.exact.empty()) {
+        legend(exactColour, texts.exact);
+        legend(diffColour, texts.difference);
+    }
+    painter.restore();
+}
+
+CheckChart::CheckChart(CheckChartContent content, const CheckTexts& texts, QWidget* parent)
+    : QWidget(parent), content_(std::move(content)), texts_(texts) {
+    setObjectName(QStringLiteral("CheckChart"));
+    setMinimumSize(320, 260);
+}
+
+void CheckChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintCheckChart(painter, QRectF(rect()), content_, texts_);
+}
+
+CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shapeName, bool chinese,
+                         MessageBoxes& boxes, FileDialogs& files, std::string decimalSeparator,
+                         QWidget* parent)
+    : QDialog(parent),
+      table_(table),
+      report_(crosscheck::CheckTable(table)),
+      texts_(Texts(chinese).check),
+      boxes_(boxes),
+      files_(files),
+      decimalSeparator_(std::move(decimalSeparator)) {
+    setObjectName(QStringLiteral("CheckDialog"));
+    setWindowTitle(Q(texts_.caption));
+    const CheckTexts& t = texts_;
+    const std::string& sep = decimalSeparator_;
+
+    // The shape and its dimensions as the window's foot names them, and the volume.
+    QStringList dimensions;
+    const calc::ShapeInfo& info = calc::Shape(table_.shape);
+    for (std::size_t k = 0; k < info.labels.size(); ++k) {
+        if (info.labels[k]) dimensions << Q(info.labels[k]) + u'=' + Q(table_.texts[k]);
+    }
+    Summary = PlainLabel(this, Q(shapeName) + QStringLiteral(": ") +
+                                   dimensions.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+                                   Q(table_.volumeText));
+    Summary->setObjectName(QStringLiteral("Summary"));
+
+    Points = new QTableWidget(calc::kPoints, 5, this);
+    Points->setObjectName(QStringLiteral("Points"));
+    QStringList columns;
+    for (const char* c : t.columns) columns << Q(c);
+    Points->setHorizontalHeaderLabels(columns);
+    Points->verticalHeader()->hide();
+    Points->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < calc::kPoints; ++i) {
+        auto put = [&](int column, const QString& text) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                               : Qt::AlignRight | Qt::AlignVCenter);
+            Points->setItem(i, column, item);
+        };
+        put(0, Q(calc::StepLabel(i)));
+        put(1, Q(ostrelix::num::Shortest(table_.level[i], sep)));
+        put(2, Q(ostrelix::num::Shortest(table_.percent[i], sep)));
+        if (report_.comparison) {
+            const geom::PointCheck& p = report_.comparison->points[i];
+            put(3, QString::number(p.exact, 'f', 4).replace(u'.', Q(sep)));
+            put(4, Cell(p.difference, 4, sep));
+        }
+    }
+    // Rows as tall as a line of text, and the table as wide as its columns.
+    Points->verticalHeader()->setDefaultSectionSize(Points->fontMetrics().height() + 4);
+    Points->resizeColumnsToContents();
+    int width = 2 * Points->frameWidth() + Points->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < Points->columnCount(); ++c) width += Points->columnWidth(c);
+    Points->setMinimumWidth(width);
+    Points->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Verdict = PlainLabel(this);
+    Verdict->setObjectName(QStringLiteral("Verdict"));
+    Verdict->setWordWrap(true);
+    Transmitter = PlainLabel(this);
+    Transmitter->setObjectName(QStringLiteral("Transmitter"));
+    Transmitter->setWordWrap(true);
+    if (const auto& c = report_.comparison) {
+        Verdict->setText(Q(t.largest).arg(Fixed2(c->largest), Q(calc::StepLabel(c->largestPoint))) +
+                         u'\n' + VerdictSentence(t, *c));
+        Transmitter->setText(
+            Q(t.transmitter).arg(Fixed2(c->transmitter.points), InSentence(c->transmitter.level)));
+    } else {
+        Verdict->setText(Q(t.noVessel).arg(NoVesselText(report_.noVessel, chinese)));
+    }
+
+    Notes = PlainLabel(this);
+    Notes->setObjectName(QStringLiteral("Notes"));
+    Notes->setWordWrap(true);
+    const QStringList notes = NoteSentences(t, report_);
+    Notes->setText(notes.isEmpty()
+                       ? Q(t.noNotes)
+                       : Q(t.notes) + QStringLiteral("\n• ") + notes.join(QStringLiteral("\n• ")));
+
+    Chart =
+        new CheckChart(MakeCheckChartContent(table_, report_, VesselIn(report_.vessel)), t, this);
+
+    CopyButton = new QPushButton(Q(t.copy), this);
+    CopyButton->setObjectName(QStringLiteral("CopyComparison"));
+    ExportCsvButton = new QPushButton(Q(t.exportCsv), this);
+    ExportCsvButton->setObjectName(QStringLiteral("ExportComparisonCsv"));
+    CloseButton = new QPushButton(Q(t.close), this);
+    CloseButton->setObjectName(QStringLiteral("CloseCheck"));
+    CloseButton->setDefault(true);
+    connect(CopyButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { CopyClick(); }); });
+    connect(ExportCsvButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { ExportCsvClick(); }); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(Points, 0);
+    body->addWidget(Chart, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(ExportCsvButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Summary);
+    layout->addLayout(body, 1);
+    layout->addWidget(Verdict);
+    layout->addWidget(Transmitter);
+    layout->addWidget(Notes);
+    layout->addLayout(buttons);
+    resize(940, 640);
+}
+
+CheckDialog::~CheckDialog() = default;
+
+crosscheck::ComparisonHeader CheckDialog::Header() const {
+    crosscheck::ComparisonHeader header;
+    for (std::size_t c = 0; c < header.size(); ++c) header[c] = texts_.columns[c];
+    return header;
+}
+
+void CheckDialog::CopyClick() {
+    const std::string text =
+        crosscheck::ComparisonDelimited(table_, report_, Header(), "\t", decimalSeparator_);
+    QGuiApplication::clipboard()->setText(Q(text));
+}
+
+void CheckDialog::ExportCsvClick() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path =
+        files_.SaveFileName(this, {Q(texts_.exportCsvCaption),
+                                   QDir(folder).filePath(QStringLiteral("set-point-check.csv")),
+                                   Q(texts_.csvFilter), QStringLiteral("csv")});
+    if (path.isEmpty()) return;
+    WriteExportFile(path, crosscheck::ComparisonCsv(table_, report_, Header(), decimalSeparator_));
+}
+
+}  // namespace ui

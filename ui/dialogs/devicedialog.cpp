@@ -1,0 +1,733 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/devicedialog.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <variant>
+
+#include "base/error.h"
+#include "calc/catalogue.h"
+#include "calc/text.h"
+#include "crosscheck/boxvessel.h"
+#include "geom/headkinds.h"
+#include "store/statefiles.h"
+#include "tableout/devicetable.h"
+#include "ui/chart/devicechart.h"
+#include "ui/chart/vesselpicture.h"
+#include "ui/common/bytetext.h"
+#include "ui/common/devicedisplay.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/exportfile.h"
+#include "ui/common/filedialogs.h"
+#include "ui/common/plaintext.h"
+#include "ui/common/shapepicture.h"
+#include "ui/common/texts.h"
+#include "ui/common/usersettings.h"
+#include "ui/report/report.h"
+#include "ui/report/reportform.h"
+
+namespace ui {
+
+namespace {
+
+// The remembered choices live in the group "DeviceTable"; a drum's and a standing
+// vessel's dimensions each in a group of their own below it.
+QString Key(const char* name) { return QStringLiteral("DeviceTable/") + Q(name); }
+QString VesselKey(int kind, const char* name) {
+    return QStringLiteral("DeviceTable/") + Q(kind == 0 ? "drum/" : "standing/") + Q(name);
+}
+
+constexpr int kUnits = 6;  // geom::Unit, None to Foot
+constexpr int kHeadKindCount = static_cast<int>(geom::kHeadKindCount);
+
+using geom::TakesDepth;
+
+// The head kind listed at `index` of a head list, which lists the table of kinds in order.
+geom::HeadKind KindAt(int index) {
+    return geom::kHeadKinds[static_cast<std::size_t>(std::clamp(index, 0, kHeadKindCount - 1))]
+        .kind;
+}
+
+// The kinds as the settings of earlier versions numbered them, by their place in the head
+// lists then. Frozen: a kind added to the table, wherever it goes, is kept as its word.
+constexpr geom::HeadKind kNumberedKinds[] = {
+    geom::HeadKind::Flat,          geom::HeadKind::Hemispherical, geom::HeadKind::SemiEllipsoidal21,
+    geom::HeadKind::Ellipsoidal,   geom::HeadKind::Conical,       geom::HeadKind::Spherical,
+    geom::HeadKind::Din28011,      geom::HeadKind::Din28013,      geom::HeadKind::AsmeFlangedDished,
+    geom::HeadKind::Torispherical,
+};
+
+// The list index of a remembered head kind: its word, or the number earlier versions kept;
+// a flat end for anything else.
+int RememberedKind(const QSettings* settings, const QString& key) {
+    const QString value = SettingText(settings, key).trimmed();
+    if (const auto kind = geom::HeadKindFromWord(value.toStdString())) {
+        return static_cast<int>(geom::HeadKindIndex(*kind));
+    }
+    bool number = false;
+    const int n = value.toInt(&number);
+    if (number && n >= 0 && n < static_cast<int>(std::size(kNumberedKinds))) {
+        return static_cast<int>(geom::HeadKindIndex(kNumberedKinds[n]));
+    }
+    return 0;
+}
+
+QString DocumentsFile(const char* name) {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(Q(name));
+}
+
+}  // namespace
+
+DeviceTableDialog::DeviceTableDialog(const DeviceDialogStart& start, MessageBoxes& boxes,
+                                     FileDialogs& files, ReportForms& forms, QWidget* parent)
+    : QDialog(parent), start_(start), boxes_(boxes), files_(files), forms_(forms) {
+    // A picture that cannot be read leaves the place empty; the table does not need it.
+    if (start_.shape >= 1) {
+        try {
+            shapePicture_ = ReadShapePicture(start_.shape);
+        } catch (const ostrelix::Error&) {
+            shapePicture_ = QImage();
+        }
+    }
+    BuildDesign();
+    LoadChoices();
+    Remake();
+}
+
+DeviceTableDialog::~DeviceTableDialog() = default;
+
+void DeviceTableDialog::BuildDesign() {
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    setObjectName(QStringLiteral("DeviceTableDialog"));
+    setWindowTitle(Q(texts.caption));
+
+    // The vessel: where it comes from, its dimensions and its picture.
+    auto* vesselBox = new QGroupBox(Q(texts.vessel), this);
+    auto* vesselLayout = new QGridLayout(vesselBox);
+    Source = new QComboBox(vesselBox);
+    Source->setObjectName(QStringLiteral("Source"));
+    Source->addItem(
+        Q(texts.fromBoxes).arg(start_.shape >= 1 ? start_.shapeName : QStringLiteral("–")));
+    Source->addItem(Q(texts.lyingDrum));
+    Source->addItem(Q(texts.standingVessel));
+    vesselLayout->addWidget(Source, 0, 0, 1, 3);
+
+    auto label = [&](const char* name, const QString& text) {
+        auto* l = PlainLabel(vesselBox, text);
+        l->setObjectName(Q(name));
+        return l;
+    };
+    auto edit = [&](const char* name) {
+        auto* e = new QLineEdit(vesselBox);
+        e->setObjectName(Q(name));
+        return e;
+    };
+    auto heads = [&](const char* name) {
+        auto* c = new QComboBox(vesselBox);
+        c->setObjectName(Q(name));
+        for (const char* kind : texts.headKinds) c->addItem(Q(kind));
+        return c;
+    };
+    DiameterLabel = label("DiameterLabel", Q(texts.diameter));
+    Diameter = edit("Diameter");
+    StraightLabel = label("StraightLabel", Q(texts.straightLength));
+    Straight = edit("Straight");
+    FirstHeadLabel = label("FirstHeadLabel", Q(texts.leftHead));
+    FirstHead = heads("FirstHead");
+    FirstDepth = edit("FirstDepth");
+    SecondHeadLabel = label("SecondHeadLabel", Q(texts.rightHead));
+    SecondHead = heads("SecondHead");
+    SecondDepth = edit("SecondDepth");
+    DishLabel = label("DishLabel", Q(texts.dishRadius));
+    DishF = edit("DishF");
+    KnuckleLabel = label("KnuckleLabel", Q(texts.knuckleRadius));
+    KnuckleK = edit("KnuckleK");
+    for (QLineEdit* depth : {FirstDepth, SecondDepth}) depth->setPlaceholderText(Q(texts.depth));
+    vesselLayout->addWidget(DiameterLabel, 1, 0);
+    vesselLayout->addWidget(Diameter, 1, 1, 1, 2);
+    vesselLayout->addWidget(StraightLabel, 2, 0);
+    vesselLayout->addWidget(Straight, 2, 1, 1, 2);
+    vesselLayout->addWidget(FirstHeadLabel, 3, 0);
+    vesselLayout->addWidget(FirstHead, 3, 1);
+    vesselLayout->addWidget(FirstDepth, 3, 2);
+    vesselLayout->addWidget(SecondHeadLabel, 4, 0);
+    vesselLayout->addWidget(SecondHead, 4, 1);
+    vesselLayout->addWidget(SecondDepth, 4, 2);
+    vesselLayout->addWidget(DishLabel, 5, 0);
+    vesselLayout->addWidget(DishF, 5, 1, 1, 2);
+    vesselLayout->addWidget(KnuckleLabel, 6, 0);
+    vesselLayout->addWidget(KnuckleK, 6, 1, 1, 2);
+    Picture = new VesselPicture(vesselBox);
+    Picture->setObjectName(QStringLiteral("Picture"));
+    vesselLayout->addWidget(Picture, 7, 0, 1, 3);
+    vesselLayout->setRowStretch(7, 1);
+
+    // The table's choices.
+    auto* tableBox = new QGroupBox(Q(texts.table), this);
+    auto* tableLayout = new QFormLayout(tableBox);
+    Points = new QSpinBox(tableBox);
+    Points->setObjectName(QStringLiteral("Points"));
+    Points->setRange(geom::kMinTablePoints, geom::kMaxTablePoints);
+    Points->setValue(geom::kDefaultTablePoints);
+    Spacing = new QComboBox(tableBox);
+    Spacing->setObjectName(QStringLiteral("Spacing"));
+    Spacing->addItems({Q(texts.spacingEqual), Q(texts.spacingBends), Q(texts.spacingList)});
+    Levels = new QLineEdit(tableBox);
+    Levels->setObjectName(QStringLiteral("Levels"));
+    Levels->setPlaceholderText(Q(texts.levelsHint));
+    SpanLow = new QLineEdit(tableBox);
+    SpanLow->setObjectName(QStringLiteral("SpanLow"));
+    SpanLow->setPlaceholderText(Q(texts.vesselBottom));
+    SpanHigh = new QLineEdit(tableBox);
+    SpanHigh->setObjectName(QStringLiteral("SpanHigh"));
+    SpanHigh->setPlaceholderText(Q(texts.vesselTop));
+    Basis = new QComboBox(tableBox);
+    Basis->setObjectName(QStringLiteral("Basis"));
+    Basis->addItems({Q(texts.basisSpan), Q(texts.basisVessel)});
+    Unit = new QComboBox(tableBox);
+    Unit->setObjectName(QStringLiteral("Unit"));
+    Unit->addItem(Q(texts.noUnit));
+    for (const char* symbol : {"mm", "cm", "m", "in", "ft"}) Unit->addItem(Q(symbol));
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.points)), Points);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spacing)), Spacing);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.levels)), Levels);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spanLow)), SpanLow);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spanHigh)), SpanHigh);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.volumeBasis)), Basis);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.unit)), Unit);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(vesselBox, 1);
+    left->addWidget(tableBox);
+
+    // What the table is: its figures, its rows, its chart, and the two look-ups.
+    auto* right = new QVBoxLayout;
+    auto resultLabel = [&](const char* name) {
+        auto* l = PlainLabel(this);
+        l->setObjectName(Q(name));
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        right->addWidget(l);
+        return l;
+    };
+    Status = resultLabel("Status");
+    Status->setWordWrap(true);
+    QPalette alarm = Status->palette();
+    alarm.setColor(QPalette::WindowText, QColor(190, 0, 0));
+    Status->setPalette(alarm);
+    TotalVolume = resultLabel("TotalVolume");
+    WorstError = resultLabel("WorstError");
+    Equal21Error = resultLabel("Equal21Error");
+    auto* rowsAndChart = new QHBoxLayout;
+    Rows = new QTableWidget(this);
+    Rows->setObjectName(QStringLiteral("Rows"));
+    Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Rows->verticalHeader()->setVisible(false);
+    Rows->setMinimumWidth(420);
+    Chart = new DeviceChartView(this);
+    Chart->setObjectName(QStringLiteral("Chart"));
+    rowsAndChart->addWidget(Rows, 1);
+    rowsAndChart->addWidget(Chart, 1);
+    right->addLayout(rowsAndChart, 1);
+
+    auto* lookups = new QGridLayout;
+    PercentIn = new QLineEdit(this);
+    PercentIn->setObjectName(QStringLiteral("PercentIn"));
+    LevelOut = PlainLabel(this);
+    LevelOut->setObjectName(QStringLiteral("LevelOut"));
+    LevelIn = new QLineEdit(this);
+    LevelIn->setObjectName(QStringLiteral("LevelIn"));
+    VolumeOut = PlainLabel(this);
+    VolumeOut->setObjectName(QStringLiteral("VolumeOut"));
+    lookups->addWidget(PlainLabel(this, Q(texts.levelAtPercent)), 0, 0);
+    lookups->addWidget(PercentIn, 0, 1);
+    lookups->addWidget(LevelOut, 0, 2);
+    lookups->addWidget(PlainLabel(this, Q(texts.volumeAtLevel)), 1, 0);
+    lookups->addWidget(LevelIn, 1, 1);
+    lookups->addWidget(VolumeOut, 1, 2);
+    lookups->setColumnStretch(2, 1);
+    right->addLayout(lookups);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* text) {
+        auto* b = new QPushButton(Q(text), this);
+        b->setObjectName(Q(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    CopyButton = button("CopyButton", texts.copy);
+    ExportCsvButton = button("ExportCsvButton", texts.exportCsv);
+    ExportReportButton = button("ExportReportButton", texts.exportReport);
+    buttons->addStretch(1);
+    CloseButton = button("CloseButton", texts.close);
+    right->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    // Every change of a choice makes the table again.
+    auto remake = [this] {
+        if (!loading_) Remake();
+    };
+    connect(Source, &QComboBox::currentIndexChanged, this, [this] {
+        if (!loading_) {
+            SourceChanged();
+            Remake();
+        }
+    });
+    for (QLineEdit* e :
+         {Diameter, Straight, FirstDepth, SecondDepth, DishF, KnuckleK, Levels, SpanLow, SpanHigh})
+        connect(e, &QLineEdit::textChanged, this, remake);
+    for (QComboBox* c : {FirstHead, SecondHead, Spacing, Basis, Unit})
+        connect(c, &QComboBox::currentIndexChanged, this, remake);
+    connect(Points, &QSpinBox::valueChanged, this, remake);
+    for (QLineEdit* e : {PercentIn, LevelIn})
+        connect(e, &QLineEdit::textChanged, this, [this] { ShowLookups(); });
+    connect(CopyButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { CopyClick(); }); });
+    connect(ExportCsvButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { ExportCsvClick(); }); });
+    connect(ExportReportButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { ExportReportClick(); }); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void DeviceTableDialog::LoadChoices() {
+    loading_ = true;
+    // Without settings that can be kept, the dialog opens on its defaults.
+    const std::unique_ptr<QSettings> settings = OpenUserSettings(boxes_, start_.chinese);
+    auto number = [&](const QString& key, int fallback) {
+        return settings ? settings->value(key, fallback).toInt() : fallback;
+    };
+    auto text = [&](const QString& key) { return SettingText(settings.get(), key); };
+    for (int kind = 0; kind < 2; ++kind) {
+        VesselFields& f = fields_[kind];
+        f.diameter = text(VesselKey(kind, "diameter"));
+        f.straight = text(VesselKey(kind, "straight"));
+        f.first = RememberedKind(settings.get(), VesselKey(kind, "first"));
+        f.second = RememberedKind(settings.get(), VesselKey(kind, "second"));
+        f.firstDepth = text(VesselKey(kind, "firstDepth"));
+        f.secondDepth = text(VesselKey(kind, "secondDepth"));
+        f.f = text(VesselKey(kind, "f"));
+        f.k = text(VesselKey(kind, "k"));
+    }
+    const int source = std::clamp(number(Key("source"), 0), 0, 2);
+    // Without a selected shape the dialog opens on a drum.
+    Source->setCurrentIndex(source == 0 && start_.shape < 1 ? 1 : source);
+    shown_ = CurrentSource();
+    if (shown_ != VesselSource::Shape) ShowFields(fields_[shown_ == VesselSource::Drum ? 0 : 1]);
+    Points->setValue(number(Key("points"), geom::kDefaultTablePoints));
+    Spacing->setCurrentIndex(std::clamp(number(Key("spacing"), 0), 0, 2));
+    Levels->setText(text(Key("levels")));
+    SpanLow->setText(text(Key("spanLow")));
+    SpanHigh->setText(text(Key("spanHigh")));
+    Basis->setCurrentIndex(std::clamp(number(Key("basis"), 0), 0, 1));
+    Unit->setCurrentIndex(std::clamp(number(Key("unit"), 0), 0, kUnits - 1));
+    PercentIn->setText(text(Key("percentAt")));
+    LevelIn->setText(text(Key("levelAt")));
+    loading_ = false;
+    EnableFields();
+}
+
+void DeviceTableDialog::SaveChoices() const {
+    const std::unique_ptr<QSettings> kept = OpenUserSettings(boxes_, start_.chinese);
+    if (!kept) return;
+    QSettings& settings = *kept;
+    std::array<VesselFields, 2> fields = fields_;
+    if (shown_ != VesselSource::Shape) fields[shown_ == VesselSource::Drum ? 0 : 1] = TypedFields();
+    for (int kind = 0; kind < 2; ++kind) {
+        const VesselFields& f = fields[kind];
+        settings.setValue(VesselKey(kind, "diameter"), f.diameter);
+        settings.setValue(VesselKey(kind, "straight"), f.straight);
+        settings.setValue(VesselKey(kind, "first"), Q(geom::Facts(KindAt(f.first)).word));
+        settings.setValue(VesselKey(kind, "second"), Q(geom::Facts(KindAt(f.second)).word));
+        settings.setValue(VesselKey(kind, "firstDepth"), f.firstDepth);
+        settings.setValue(VesselKey(kind, "secondDepth"), f.secondDepth);
+        settings.setValue(VesselKey(kind, "f"), f.f);
+        settings.setValue(VesselKey(kind, "k"), f.k);
+    }
+    settings.setValue(Key("source"), Source->currentIndex());
+    settings.setValue(Key("points"), Points->value());
+    settings.setValue(Key("spacing"), Spacing->currentIndex());
+    settings.setValue(Key("levels"), Levels->text());
+    settings.setValue(Key("spanLow"), SpanLow->text());
+    settings.setValue(Key("spanHigh"), SpanHigh->text());
+    settings.setValue(Key("basis"), Basis->currentIndex());
+    settings.setValue(Key("unit"), Unit->currentIndex());
+    settings.setValue(Key("percentAt"), PercentIn->text());
+    settings.setValue(Key("levelAt"), LevelIn->text());
+    // A configuration that cannot be written only means the dialog starts afresh.
+    settings.sync();
+}
+
+void DeviceTableDialog::done(int result) {
+    SaveChoices();
+    QDialog::done(result);
+}
+
+VesselSource DeviceTableDialog::CurrentSource() const {
+    return static_cast<VesselSource>(std::clamp(Source->currentIndex(), 0, 2));
+}
+
+DeviceTableDialog::VesselFields DeviceTableDialog::TypedFields() const {
+    return {Diameter->text(),
+            Straight->text(),
+            FirstHead->currentIndex(),
+            SecondHead->currentIndex(),
+            FirstDepth->text(),
+            SecondDepth->text(),
+            DishF->text(),
+            KnuckleK->text()};
+}
+
+void DeviceTableDialog::ShowFields(const VesselFields& f) {
+    const bool wasLoading = loading_;
+    loading_ = true;
+    Diameter->setText(f.diameter);
+    Straight->setText(f.straight);
+    FirstHead->setCurrentIndex(f.first);
+    SecondHead->setCurrentIndex(f.second);
+    FirstDepth->setText(f.firstDepth);
+    SecondDepth->setText(f.secondDepth);
+    DishF->setText(f.f);
+    KnuckleK->setText(f.k);
+    loading_ = wasLoading;
+}
+
+void DeviceTableDialog::SourceChanged() {
+    // The dimensions typed for one kind of vessel wait while the other is shown.
+    if (shown_ != VesselSource::Shape)
+        fields_[shown_ == VesselSource::Drum ? 0 : 1] = TypedFields();
+    shown_ = CurrentSource();
+    if (shown_ != VesselSource::Shape) ShowFields(fields_[shown_ == VesselSource::Drum ? 0 : 1]);
+    EnableFields();
+}
+
+void DeviceTableDialog::EnableFields() {
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    const VesselSource source = CurrentSource();
+    const bool typed = source != VesselSource::Shape;
+    const bool standing = source == VesselSource::Standing;
+    StraightLabel->setText(Q(standing ? texts.straightHeight : texts.straightLength));
+    FirstHeadLabel->setText(Q(standing ? texts.bottomHead : texts.leftHead));
+    SecondHeadLabel->setText(Q(standing ? texts.topHead : texts.rightHead));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             DiameterLabel, Diameter, StraightLabel, Straight, FirstHeadLabel, FirstHead,
+             FirstDepth, SecondHeadLabel, SecondHead, SecondDepth, DishLabel, DishF, KnuckleLabel,
+             KnuckleK})
+        w->setVisible(typed);
+    const geom::HeadKind first = KindAt(FirstHead->currentIndex());
+    const geom::HeadKind second = KindAt(SecondHead->currentIndex());
+    FirstDepth->setEnabled(TakesDepth(first));
+    SecondDepth->setEnabled(TakesDepth(second));
+    const bool radii =
+        first == geom::HeadKind::Torispherical || second == geom::HeadKind::Torispherical;
+    for (QWidget* w : {static_cast<QWidget*>(DishF), static_cast<QWidget*>(KnuckleK)})
+        w->setEnabled(radii);
+    Levels->setEnabled(Spacing->currentIndex() == 2);
+    Points->setEnabled(Spacing->currentIndex() != 2);
+}
+
+double DeviceTableDialog::Number(const QString& text, const QString& field) const {
+    try {
+        return crosscheck::ExactDimension(
+            calc::TextToExtended(text.toStdString(), start_.decimalSeparator));
+    } catch (const ostrelix::Error& error) {
+        throw ostrelix::Error(
+            error.kind(),
+            Q(Texts(start_.chinese).device.notANumber).arg(field, Q(error.text())).toStdString());
+    }
+}
+
+double DeviceTableDialog::Number(const QLineEdit* edit, const QString& field) const {
+    return Number(edit->text(), field);
+}
+
+std::optional<double> DeviceTableDialog::OptionalNumber(const QLineEdit* edit,
+                                                        const QString& field) const {
+    if (edit->text().trimmed().isEmpty()) return std::nullopt;
+    return Number(edit->text(), field);
+}
+
+void DeviceTableDialog::ClearTable(const QString& why) {
+    table_.reset();
+    Status->setText(why);
+    Status->setVisible(!why.isEmpty());
+    TotalVolume->setText(
+        vessel_ ? Q(Texts(start_.chinese).device.totalVolume) + QStringLiteral(": ") +
+                      SignificantText(vessel_->TotalVolume(), 7, start_.decimalSeparator)
+                : QString());
+    WorstError->clear();
+    Equal21Error->clear();
+    Rows->clear();
+    Rows->setRowCount(0);
+    Rows->setColumnCount(0);
+    Chart->SetContent({});
+    for (QPushButton* b : {CopyButton, ExportCsvButton, ExportReportButton}) b->setEnabled(false);
+    ShowLookups();
+}
+
+void DeviceTableDialog::Remake() {
+    EnableFields();
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    vessel_.reset();
+    table_.reset();
+    const VesselSource source = CurrentSource();
+    try {
+        geom::Built built = geom::NoVessel{};
+        if (source == VesselSource::Shape) {
+            if (start_.shape < 1) {
+                Picture->SetImage({});
+                ClearTable({});
+                return;
+            }
+            Picture->SetImage(shapePicture_);
+            built = crosscheck::ShapeVessel(
+                start_.shape, {start_.texts[0], start_.texts[1], start_.texts[2], start_.texts[3]},
+                start_.decimalSeparator);
+        } else {
+            // The picture shows the vessel computed: none until its inputs describe one.
+            Picture->SetImage({});
+            VesselDrawing drawing;
+            geom::VesselDescription& vessel = drawing.vessel;
+            vessel.kind = source == VesselSource::Standing ? geom::VesselKind::Standing
+                                                           : geom::VesselKind::Drum;
+            vessel.diameter = Number(Diameter, DiameterLabel->text());
+            vessel.straight = Number(Straight, StraightLabel->text());
+            vessel.first.kind = KindAt(FirstHead->currentIndex());
+            vessel.second.kind = KindAt(SecondHead->currentIndex());
+            for (auto [head, depth, name] :
+                 {std::tuple{&vessel.first, FirstDepth, FirstHeadLabel},
+                  std::tuple{&vessel.second, SecondDepth, SecondHeadLabel}}) {
+                if (TakesDepth(head->kind)) {
+                    head->depth = Number(depth, name->text() + u' ' + Q(texts.depth));
+                }
+                if (head->kind == geom::HeadKind::Torispherical) {
+                    head->f = Number(DishF, DishLabel->text());
+                    head->k = Number(KnuckleK, KnuckleLabel->text());
+                }
+            }
+            // The span's ends in the picture, where they are numbers; a span that is
+            // none is told below, with the table's other choices.
+            auto spanEnd = [this](const QLineEdit* edit) -> std::optional<double> {
+                try {
+                    return OptionalNumber(edit, QString());
+                } catch (const ostrelix::Error&) {
+                    return std::nullopt;
+                }
+            };
+            drawing.spanLow = spanEnd(SpanLow).value_or(0);
+            drawing.spanHigh = spanEnd(SpanHigh);
+            Picture->SetDrawing(drawing);
+            built = geom::Build(vessel);
+        }
+        if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
+            if (source != VesselSource::Shape) Picture->SetImage({});
+            ClearTable(NoVesselText(*none, start_.chinese));
+            return;
+        }
+        vessel_ = std::move(std::get<std::unique_ptr<geom::Vessel>>(built));
+
+        geom::TableOptions options;
+        options.points = Points->value();
+        options.spacing = static_cast<geom::Spacing>(std::clamp(Spacing->currentIndex(), 0, 2));
+        if (options.spacing == geom::Spacing::List) {
+            // Levels are separated by ";" or blanks, and by "," where it is no decimal
+            // separator.
+            const QRegularExpression separators(start_.decimalSeparator == ","
+                                                    ? QStringLiteral("[;\\s]+")
+                                                    : QStringLiteral("[;,\\s]+"));
+            const QStringList items = Levels->text().split(separators, Qt::SkipEmptyParts);
+            for (int i = 0; i < items.size(); ++i) {
+                options.levels.push_back(
+                    Number(items[i], Q(texts.levels) + u' ' + QString::number(i + 1)));
+            }
+        }
+        options.spanLow = OptionalNumber(SpanLow, Q(texts.spanLow)).value_or(0);
+        options.spanHigh = OptionalNumber(SpanHigh, Q(texts.spanHigh));
+        options.basis =
+            Basis->currentIndex() == 1 ? geom::VolumeBasis::Vessel : geom::VolumeBasis::Span;
+        options.unit = static_cast<geom::Unit>(std::clamp(Unit->currentIndex(), 0, kUnits - 1));
+        geom::TableResult result = geom::MakeDeviceTable(*vessel_, options);
+        if (const auto* refusal = std::get_if<geom::TableRefusal>(&result)) {
+            ClearTable(ui::RefusalText(*refusal, start_.chinese));
+            return;
+        }
+        table_ = std::move(std::get<geom::DeviceTable>(result));
+    } catch (const ostrelix::Error& error) {
+        ClearTable(Q(error.text()));
+        return;
+    }
+    ShowTable();
+}
+
+void DeviceTableDialog::ShowTable() {
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    const geom::DeviceTable& table = *table_;
+    const std::string& sep = start_.decimalSeparator;
+    const char* unit = geom::UnitSymbol(table.unit);
+    const QString unitSuffix = *unit != '\0' ? u' ' + Q(unit) : QString();
+    Status->clear();
+    Status->setVisible(false);
+    TotalVolume->setText(Q(texts.totalVolume) + QStringLiteral(": ") +
+                         SignificantText(vessel_->TotalVolume(), 7, sep) +
+                         (*unit != '\0' ? unitSuffix + QStringLiteral("³") : QString()));
+    WorstError->setText(Q(texts.worstError)
+                            .arg(ErrorText(table.worst.points, sep),
+                                 SignificantText(table.worst.level, 7, sep) + unitSuffix));
+    Equal21Error->setText(Q(texts.equal21Error).arg(ErrorText(table.equal21.points, sep)));
+
+    const QStringList header = DeviceHeaderTexts(table, start_.chinese);
+    Rows->clear();
+    Rows->setColumnCount(static_cast<int>(header.size()));
+    Rows->setHorizontalHeaderLabels(header);
+    Rows->setRowCount(static_cast<int>(table.rows.size()));
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+        const geom::TableRow& row = table.rows[r];
+        const QStringList cells = DeviceRowTexts(table, row, sep);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                          : Qt::AlignRight | Qt::AlignVCenter);
+            // The levels where the shape changes stand out.
+            if (row.shapeChange) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setToolTip(Q(texts.shapeChanges));
+            }
+            Rows->setItem(r, c, item);
+        }
+    }
+    Rows->resizeColumnsToContents();
+    Chart->SetContent(MakeDeviceChart(*vessel_, table, start_.chinese));
+    for (QPushButton* b : {CopyButton, ExportCsvButton, ExportReportButton}) b->setEnabled(true);
+    ShowLookups();
+}
+
+void DeviceTableDialog::ShowLookups() {
+    LevelOut->clear();
+    VolumeOut->clear();
+    if (!table_ || !vessel_) return;
+    const std::string& sep = start_.decimalSeparator;
+    const char* unit = geom::UnitSymbol(table_->unit);
+    const QString unitSuffix = *unit != '\0' ? u' ' + Q(unit) : QString();
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    const double height = vessel_->Height();
+    try {
+        if (const auto percent = OptionalNumber(PercentIn, QStringLiteral("%"))) {
+            // A share the vessel cannot hold is said, never answered with its bottom or top.
+            const double lowest = geom::VolumePercentAtLevel(*vessel_, *table_, 0);
+            const double highest = geom::VolumePercentAtLevel(*vessel_, *table_, height);
+            if (!(*percent >= lowest && *percent <= highest)) {
+                LevelOut->setText(Q(texts.percentOutside)
+                                      .arg(FixedText(lowest, 3, sep), FixedText(highest, 3, sep)));
+            } else {
+                const double level = geom::LevelAtVolumePercent(*vessel_, *table_, *percent);
+                LevelOut->setText(QStringLiteral("= ") + SignificantText(level, 7, sep) +
+                                  unitSuffix);
+            }
+        }
+    } catch (const ostrelix::Error& error) {
+        LevelOut->setText(Q(error.text()));
+    }
+    try {
+        if (const auto level = OptionalNumber(LevelIn, QString())) {
+            if (!(*level >= 0 && *level <= height)) {
+                VolumeOut->setText(
+                    Q(texts.levelOutside).arg(SignificantText(height, 7, sep) + unitSuffix));
+                return;
+            }
+            const double percent = geom::VolumePercentAtLevel(*vessel_, *table_, *level);
+            VolumeOut->setText(QStringLiteral("= ") + FixedText(percent, 3, sep) +
+                               QStringLiteral(" % = ") +
+                               SignificantText(vessel_->VolumeAt(*level), 7, sep) +
+                               (*unit != '\0' ? unitSuffix + QStringLiteral("³") : QString()));
+        }
+    } catch (const ostrelix::Error& error) {
+        VolumeOut->setText(Q(error.text()));
+    }
+}
+
+void DeviceTableDialog::CopyClick() {
+    if (!table_) return;
+    QGuiApplication::clipboard()->setText(Q(tableout::DeviceTsv(
+        *table_, DeviceColumnWordsFor(start_.chinese), start_.decimalSeparator)));
+}
+
+void DeviceTableDialog::ExportCsvClick() {
+    if (!table_) return;
+    const InterfaceTexts& texts = Texts(start_.chinese);
+    const QString path =
+        files_.SaveFileName(this, {Q(texts.exportCsvCaption), DocumentsFile("device-table.csv"),
+                                   Q(texts.csvFilter), QStringLiteral("csv")});
+    if (path.isEmpty()) return;
+    WriteExportFile(path, tableout::DeviceCsv(*table_, DeviceColumnWordsFor(start_.chinese),
+                                              start_.decimalSeparator));
+}
+
+void DeviceTableDialog::ExportReportClick() {
+    if (!table_ || !vessel_) return;
+    ReportHeader header = LoadReportHeader(QDate::currentDate(), boxes_, start_.chinese);
+    if (!forms_.Ask(this, start_.chinese, header)) return;
+    SaveReportHeader(header, boxes_, start_.chinese);
+    const InterfaceTexts& tableTexts = Texts(start_.chinese);
+    const QString path = files_.SaveFileName(
+        this, {Q(tableTexts.exportPdfCaption), DocumentsFile("device-table.pdf"),
+               Q(tableTexts.pdfFilter), QStringLiteral("pdf")});
+    if (path.isEmpty()) return;
+
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    DeviceReportVessel about;
+    const VesselSource source = CurrentSource();
+    if (source == VesselSource::Shape) {
+        about.name = start_.shapeName;
+        about.picture = shapePicture_;
+        const calc::ShapeInfo& info = calc::Shape(start_.shape);
+        for (std::size_t k = 0; k < info.labels.size(); ++k) {
+            if (info.labels[k] != nullptr)
+                about.dimensions.emplace_back(Q(info.labels[k]), Q(start_.texts[k]));
+        }
+    } else {
+        about.name = Source->currentText();
+        if (Picture->Drawing()) about.picture = VesselImage(*Picture->Drawing(), QSize(450, 300));
+        about.dimensions.emplace_back(DiameterLabel->text(), Diameter->text());
+        about.dimensions.emplace_back(StraightLabel->text(), Straight->text());
+        for (auto [label, kind, depth] : {std::tuple{FirstHeadLabel, FirstHead, FirstDepth},
+                                          std::tuple{SecondHeadLabel, SecondHead, SecondDepth}}) {
+            QString text = kind->currentText();
+            if (TakesDepth(KindAt(kind->currentIndex())))
+                text += QStringLiteral(", ") + Q(texts.depth) + u' ' + depth->text();
+            about.dimensions.emplace_back(label->text(), text);
+        }
+        if (DishF->isEnabled()) {
+            about.dimensions.emplace_back(QStringLiteral("f, k"),
+                                          DishF->text() + QStringLiteral(", ") + KnuckleK->text());
+        }
+    }
+    const Report report = MakeDeviceReport(*vessel_, *table_, about, header, start_.chinese,
+                                           start_.decimalSeparator, QDate::currentDate());
+    WriteReportPdf(path, report, ReportPageSize(PaperLocale()));
+}
+
+}  // namespace ui

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Table > Device table…: the exact table a level transmitter holds, made from the true
+// geometry of the vessel. The vessel is the window's selected shape with the dimensions
+// now in its boxes (read, never stored), or a lying drum or a standing vessel with
+// heads typed here. The technician chooses the number of points, their spacing, the
+// transmitter's span and what its volume % is of, and reads the rows, the worst error
+// of the transmitter's straight lines against the exact curve and a chart of both;
+// copies the table, exports it as CSV or as a PDF report. The choices are remembered
+// between runs in the user's configuration (group "DeviceTable"), never in INF/.
+#include <QDialog>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "geom/devicetable.h"
+#include "geom/vessel.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace ui {
+
+class DeviceChartView;
+class FileDialogs;
+class MessageBoxes;
+class ReportForms;
+class VesselPicture;
+
+// What the dialog starts from: the window's selected shape and its boxes' texts.
+struct DeviceDialogStart {
+    int shape = 0;      // 1 to 11; 0 when none is selected
+    QString shapeName;  // as the selector lists it
+    std::array<std::string, 4> texts;
+    bool chinese = false;
+    std::string decimalSeparator = ".";
+};
+
+// Where the vessel comes from, in the order of the dialog's first choice.
+enum class VesselSource { Shape, Drum, Standing };
+
+class DeviceTableDialog : public QDialog {
+    Q_OBJECT
+  public:
+    DeviceTableDialog(const DeviceDialogStart& start, MessageBoxes& boxes, FileDialogs& files,
+                      ReportForms& forms, QWidget* parent = nullptr);
+    ~DeviceTableDialog() override;
+
+    // The vessel and the table as the choices now make them; none when they make none,
+    // and then Status says why.
+    const geom::Vessel* Vessel() const { return vessel_.get(); }
+    const std::optional<geom::DeviceTable>& Table() const { return table_; }
+
+    // Makes the vessel and the table again from the choices; every change of a choice
+    // does so.
+    void Remake();
+    // The buttons. Errors of the exports go to the application's error box.
+    void CopyClick();
+    void ExportCsvClick();
+    void ExportReportClick();
+    // Remembers the choices; closing the dialog does so.
+    void SaveChoices() const;
+    void done(int result) override;
+
+    // Components.
+    QComboBox* Source;
+    QLabel* DiameterLabel;
+    QLineEdit* Diameter;
+    QLabel* StraightLabel;
+    QLineEdit* Straight;
+    QLabel* FirstHeadLabel;
+    QComboBox* FirstHead;
+    QLineEdit* FirstDepth;
+    QLabel* SecondHeadLabel;
+    QComboBox* SecondHead;
+    QLineEdit* SecondDepth;
+    QLabel* DishLabel;
+    QLineEdit* DishF;
+    QLabel* KnuckleLabel;
+    QLineEdit* KnuckleK;
+    VesselPicture* Picture;
+    QSpinBox* Points;
+    QComboBox* Spacing;
+    QLineEdit* Levels;
+    QLineEdit* SpanLow;
+    QLineEdit* SpanHigh;
+    QComboBox* Basis;
+    QComboBox* Unit;
+    QTableWidget* Rows;
+    QLabel* Status;
+    QLabel* TotalVolume;
+    QLabel* WorstError;
+    QLabel* Equal21Error;
+    DeviceChartView* Chart;
+    QLineEdit* PercentIn;
+    QLabel* LevelOut;
+    QLineEdit* LevelIn;
+    QLabel* VolumeOut;
+    QPushButton* CopyButton;
+    QPushButton* ExportCsvButton;
+    QPushButton* ExportReportButton;
+    QPushButton* CloseButton;
+
+  private:
+    // The typed dimensions of a drum and of a standing vessel, each kept while the other
+    // is shown.
+    struct VesselFields {
+        QString diameter, straight;
+        int first = 0, second = 0;
+        QString firstDepth, secondDepth, f, k;
+    };
+
+    void BuildDesign();
+    void LoadChoices();
+    VesselSource CurrentSource() const;
+    void SourceChanged();
+    void ShowFields(const VesselFields& fields);
+    VesselFields TypedFields() const;
+    void EnableFields();
+    void ShowTable();
+    void ClearTable(const QString& why);
+    void ShowLookups();
+    // A typed number as the boxes read it; throws ostrelix::Error naming the field.
+    double Number(const QString& text, const QString& field) const;
+    double Number(const QLineEdit* edit, const QString& field) const;
+    // None for an empty field.
+    std::optional<double> OptionalNumber(const QLineEdit* edit, const QString& field) const;
+
+    DeviceDialogStart start_;
+    QImage shapePicture_;  // the selected shape's picture; null when it cannot be read
+    MessageBoxes& boxes_;
+    FileDialogs& files_;
+    ReportForms& forms_;
+    std::array<VesselFields, 2> fields_;  // drum, standing
+    VesselSource shown_ = VesselSource::Shape;
+    bool loading_ = false;
+    std::unique_ptr<geom::Vessel> vessel_;
+    std::optional<geom::DeviceTable> table_;
+};
+
+}  // namespace ui

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The commissioning report: one portrait page with the header the technician filled
+// in, the shape's name and picture, the dimensions as typed and the volume, the
+// 21-row set-point table, the chart drawn as vectors and a foot naming the program,
+// its version and the day it was made. It is written into a PDF file or printed on
+// the default printer; both draw the same page. The same page carries a transmitter's
+// exact table instead: its vessel, span and interpolation error, its rows and its chart
+// of the exact curve.
+#include <QDate>
+#include <QImage>
+#include <QLocale>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "geom/devicetable.h"
+#include "geom/vessel.h"
+#include "tableout/tableout.h"
+#include "ui/chart/chartcontent.h"
+#include "ui/chart/devicechart.h"
+#include "ui/report/reportform.h"
+
+class QPainter;
+class QRectF;
+
+namespace ui {
+
+// A transmitter's table in place of the set-point table: its columns (as many as its
+// length unit brings) and its 2 to 32 rows, the facts under the vessel (span, volume
+// basis, spacing, number of points, interpolation errors; two to a line) and the chart
+// of the exact curve.
+struct DeviceReportSection {
+    QStringList columns;
+    std::vector<QStringList> rows;
+    QStringList facts;
+    DeviceChartContent chart;
+};
+
+// Everything the page shows, as the texts it shows, in the report's language.
+struct Report {
+    bool chinese = false;
+    QString title;
+    std::array<std::pair<QString, QString>, 6> header;  // caption, answer
+    QString shapeCaption;
+    QString shapeName;
+    QImage picture;  // the shape's picture; left out when null
+    QString dimensionsCaption;
+    std::vector<std::pair<QString, QString>> dimensions;  // caption, text as typed
+    QString volumeCaption;
+    QString volume;
+    std::array<QString, 5> columns;
+    std::vector<std::array<QString, 5>> rows;  // point 0 to 20
+    ChartContent chart;
+    QString foot;
+    // A transmitter's table: its section takes the place of the columns, rows and chart
+    // above.
+    std::optional<DeviceReportSection> device;
+};
+
+// The page's contents from a computed table. Numbers are written with
+// decimalSeparator; producedOn is the day the report is made.
+Report MakeReport(const tableout::Table& table, const ReportHeader& header, QImage picture,
+                  bool chinese, std::string_view decimalSeparator, const QDate& producedOn);
+
+// What a transmitter table's report names beside the table.
+struct DeviceReportVessel {
+    QString name;  // the shape's name, or "Lying drum", "Standing vessel"
+    QImage picture;
+    std::vector<std::pair<QString, QString>> dimensions;  // caption, text as typed
+};
+
+// The page of a transmitter table made from `vessel`. Numbers are written with
+// decimalSeparator, rounded for reading as the dialog shows them.
+Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& table,
+                        const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
+                        std::string_view decimalSeparator, const QDate& producedOn);
+
+// The program's version, as the build names it ("2.0.0").
+QString ProgramVersion();
+
+// The report's paper: US Letter where the locale's country uses it, A4 elsewhere.
+QPageSize ReportPageSize(const QLocale& locale);
+// The locale that chooses the paper: LC_ALL, else LC_PAPER, else LANG, else the
+// system's locale.
+QLocale PaperLocale();
+
+// Draws the page onto sheet (the whole sheet, in the device's coordinates), whose
+// paper is pageSize.
+void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSize,
+                 const Report& report);
+
+// Writes the report as a one-page PDF file with Qt's PDF writer, atomically: a file
+// that cannot be written leaves no file, not even part of one. Throws ostrelix::Error
+// ("Cannot create file <path>", "Stream write error").
+void WriteReportPdf(const QString& path, const Report& report, const QPageSize& pageSize);
+
+// Printing of the report goes through ReportPrinter, so that Print report can be
+// exercised without a printer.
+class ReportPrinter {
+  public:
+    virtual ~ReportPrinter() = default;
+    // Prints the page in portrait. Throws ostrelix::Error when it cannot.
+    virtual void Print(const Report& report, const QPageSize& pageSize) = 0;
+};
+
+// One job per call, named "Report", portrait, started without a dialog, on the
+// system's default printer; the printer's own settings are left as they were. The
+// failures are those of File > Print: "There is no default printer currently
+// selected" before anything is started; a failure once the job has started aborts it.
+class QtReportPrinter : public ReportPrinter {
+  public:
+    QtReportPrinter() = default;
+    // Prints the same job into a PDF file instead of on a printer.
+    explicit QtReportPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
+
+    void Print(const Report& report, const QPageSize& pageSize) override;
+
+  private:
+    QString pdfFile_;
+};
+
+}  // namespace ui
