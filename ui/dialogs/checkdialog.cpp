@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -23,6 +22,7 @@
 #include "calc/setpoints.h"
 #include "crosscheck/crosscheck.h"
 #include "tableout/tableout.h"
+#include "ui/chart/comparisonchart.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/devicedisplay.h"
 #include "ui/common/errorbox.h"
@@ -119,21 +119,6 @@ QStringList NoteSentences(const CheckTexts& texts, const crosscheck::TableCheck&
     return sentences;
 }
 
-// A scale limit for the differences: 1, 2 or 5 times a power of ten, at least 0.1.
-double DifferenceScale(const std::vector<QPointF>& differences) {
-    double largest = 0;
-    for (const QPointF& d : differences) {
-        if (std::isfinite(d.y())) largest = std::max(largest, std::abs(d.y()));
-    }
-    double scale = 0.1;
-    while (scale < largest) {
-        const double decade = std::pow(10.0, std::floor(std::log10(scale) + 1e-9));
-        const double step = scale / decade;
-        scale = (step < 1.5 ? 2 : step < 3 ? 5 : 10) * decade;
-    }
-    return scale;
-}
-
 }  // namespace
 
 CheckChartContent MakeCheckChartContent(const calc::TableResult& table,
@@ -158,94 +143,20 @@ CheckChartContent MakeCheckChartContent(const calc::TableResult& table,
 
 void PaintCheckChart(QPainter& painter, const QRectF& area, const CheckChartContent& content,
                      const CheckTexts& texts) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area, Qt::white);
-    const QFontMetricsF metrics(painter.font());
-    const double line = metrics.height();
-    const double left = area.left() + metrics.horizontalAdvance(QStringLiteral("-00.00")) + 6;
-    const double right = area.right() - metrics.horizontalAdvance(QStringLiteral("100")) / 2 - 4;
-    const double top = area.top() + line * 1.6;
-    const double bottom = area.bottom() - line * 2.4;
-    const double split = top + (bottom - top) * 0.68;
-    const QRectF curves(QPointF(left, top), QPointF(right, split - line));
-    const QRectF diffs(QPointF(left, split + line * 0.4), QPointF(right, bottom));
-
-    auto x = [&](double percent) { return left + (right - left) * percent / 100; };
-    auto yCurve = [&](double percent) { return curves.bottom() - curves.height() * percent / 100; };
-    const double scale = DifferenceScale(content.differences);
-    auto yDiff = [&](double points) {
-        return diffs.center().y() - diffs.height() / 2 * points / scale;
-    };
-
-    // Frames, grid and scales.
-    const QPen grid(QColor(220, 220, 220), 1);
-    const QPen frame(Qt::black, 1);
-    painter.setPen(grid);
-    for (int p = 20; p < 100; p += 20) {
-        painter.drawLine(QPointF(x(p), curves.top()), QPointF(x(p), curves.bottom()));
-        painter.drawLine(QPointF(x(p), diffs.top()), QPointF(x(p), diffs.bottom()));
-        painter.drawLine(QPointF(left, yCurve(p)), QPointF(right, yCurve(p)));
-    }
-    painter.setPen(frame);
-    painter.drawRect(curves);
-    painter.drawRect(diffs);
-    painter.drawLine(QPointF(left, yDiff(0)), QPointF(right, yDiff(0)));
-    auto rightAligned = [&](double y, const QString& text) {
-        painter.drawText(QRectF(area.left(), y - line / 2, left - area.left() - 4, line),
-                         Qt::AlignRight | Qt::AlignVCenter, text);
-    };
-    for (int p = 0; p <= 100; p += 20) {
-        rightAligned(yCurve(p), QString::number(p));
-        painter.drawText(QRectF(x(p) - 30, diffs.bottom() + 2, 60, line), Qt::AlignHCenter,
-                         QString::number(p));
-    }
-    rightAligned(yDiff(scale), QString::number(scale));
-    rightAligned(yDiff(0), QStringLiteral("0"));
-    rightAligned(yDiff(-scale), QString::number(-scale));
-    painter.drawText(QRectF(left, diffs.bottom() + line, right - left, line), Qt::AlignHCenter,
-                     Q(texts.levelAxis));
-
-    // The curves, clipped to their frames: set points below 0 or above 100 leave them.
     const QColor setPointColour(Qt::red), exactColour(0, 70, 200), diffColour(0, 120, 0);
-    auto polyline = [&](const std::vector<QPointF>& points, auto y, const QRectF& clip,
-                        const QColor& colour, bool dots) {
-        if (points.empty()) return;
-        painter.save();
-        painter.setClipRect(clip.adjusted(-3, -3, 3, 3));
-        QPainterPath path;
-        path.moveTo(x(points.front().x()), y(points.front().y()));
-        for (const QPointF& p : points) path.lineTo(x(p.x()), y(p.y()));
-        painter.setPen(QPen(colour, 1.6));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
-        if (dots) {
-            painter.setBrush(colour);
-            for (const QPointF& p : points)
-                painter.drawEllipse(QPointF(x(p.x()), y(p.y())), 2.2, 2.2);
-        }
-        painter.restore();
-    };
-    polyline(content.exact, yCurve, curves, exactColour, false);
-    polyline(content.setPoints, yCurve, curves, setPointColour, true);
-    polyline(content.differences, yDiff, diffs, diffColour, true);
-
-    // The legend above the plot.
-    double legendX = left;
-    auto legend = [&](const QColor& colour, const char* text) {
-        painter.setPen(QPen(colour, 2));
-        const double y = area.top() + line * 0.8;
-        painter.drawLine(QPointF(legendX, y), QPointF(legendX + 18, y));
-        painter.setPen(frame);
-        const QString label = Q(text);
-        painter.drawText(QPointF(legendX + 22, y + metrics.ascent() / 2 - 1), label);
-        legendX += 22 + metrics.horizontalAdvance(label) + 16;
-    };
-    legend(setPointColour, texts.setPoints);
-    if (!content.exact.empty()) {
-        legend(exactColour, texts.exact);
-        legend(diffColour, texts.difference);
-    }
+    const bool exact = !content.exact.empty();
+    ComparisonChartContent drawn;
+    drawn.levelCaption = Q(texts.levelAxis);
+    drawn.curves = {{exact ? Q(texts.exact) : QString(), exactColour, content.exact, 1.6, false},
+                    {Q(texts.setPoints), setPointColour, content.setPoints, 1.6, true}};
+    drawn.difference = {exact ? Q(texts.difference) : QString(), diffColour, content.differences,
+                        1.6, true};
+    drawn.gridStep = 20;
+    // The differences on a scale of at least a tenth of a point.
+    drawn.smallestScale = 0.1;
+    painter.save();
+    painter.fillRect(area, Qt::white);
+    PaintComparisonChart(painter, area, drawn, painter.font(), 1);
     painter.restore();
 }
 
