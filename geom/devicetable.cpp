@@ -554,103 +554,60 @@ LineError WorstLineError(const Vessel& vessel, std::span<const double> levels,
     return WorstOnCurve(curve, levels, percents, shares, kinks);
 }
 
-TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
-    const double height = vessel.Height();
-    const double low = options.spanLow;
-    const double high = options.spanHigh.value_or(height);
+namespace {
 
-    if (options.spacing != Spacing::List &&
-        (options.points < kMinTablePoints || options.points > kMaxTablePoints)) {
-        return Refuse({.problem = TableProblem::PointCount, .count = options.points});
-    }
-    if (!std::isfinite(low) || !std::isfinite(high) || low < 0 || high > height) {
-        return Refuse(
-            {.problem = TableProblem::SpanOutside, .other = height, .low = low, .high = high});
-    }
-    if (!(low < high))
-        return Refuse({.problem = TableProblem::SpanOrder, .low = low, .high = high});
-
-    // Levels closer than this are one level: a transmitter cannot tell them apart.
-    const double tolerance = 1e-9 * (high - low);
-    const std::vector<double> changes = InnerChanges(vessel, low, high, tolerance);
-
+// A list's levels: the span's two ends, the typed levels and the shape changes, each
+// level once (the ends and the changes win over typed levels next to them); or why the
+// typed list makes no table.
+std::variant<std::vector<double>, TableRefusal> ListLevels(const TableOptions& options, double low,
+                                                           double high,
+                                                           const std::vector<double>& changes,
+                                                           double tolerance) {
     std::vector<double> levels;
-    if (options.spacing == Spacing::List) {
-        const std::vector<double>& typed = options.levels;
-        if (typed.empty()) return Refuse({.problem = TableProblem::EmptyList});
-        for (std::size_t i = 0; i < typed.size(); ++i) {
-            if (!std::isfinite(typed[i]) || typed[i] < low || typed[i] > high) {
-                return Refuse({.problem = TableProblem::ListOutside,
-                               .index = static_cast<int>(i) + 1,
-                               .value = typed[i],
-                               .low = low,
-                               .high = high});
-            }
-            if (i > 0 && !(typed[i] > typed[i - 1])) {
-                return Refuse({.problem = TableProblem::ListNotRising,
-                               .index = static_cast<int>(i) + 1,
-                               .value = typed[i],
-                               .other = typed[i - 1]});
-            }
+    const std::vector<double>& typed = options.levels;
+    if (typed.empty()) return Refuse({.problem = TableProblem::EmptyList});
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (!std::isfinite(typed[i]) || typed[i] < low || typed[i] > high) {
+            return Refuse({.problem = TableProblem::ListOutside,
+                           .index = static_cast<int>(i) + 1,
+                           .value = typed[i],
+                           .low = low,
+                           .high = high});
         }
-        // The span's ends and the shape changes win over typed levels next to them.
-        std::vector<double> fixed{low};
-        fixed.insert(fixed.end(), changes.begin(), changes.end());
-        fixed.push_back(high);
-        for (double t : typed) {
-            const bool nearFixed = std::any_of(
-                fixed.begin(), fixed.end(), [&](double f) { return std::abs(f - t) <= tolerance; });
-            const bool nearTyped = std::any_of(levels.begin(), levels.end(), [&](double f) {
-                return std::abs(f - t) <= tolerance;
-            });
-            if (!nearFixed && !nearTyped) levels.push_back(t);
+        if (i > 0 && !(typed[i] > typed[i - 1])) {
+            return Refuse({.problem = TableProblem::ListNotRising,
+                           .index = static_cast<int>(i) + 1,
+                           .value = typed[i],
+                           .other = typed[i - 1]});
         }
-        levels.insert(levels.end(), fixed.begin(), fixed.end());
-        std::sort(levels.begin(), levels.end());
-        if (static_cast<int>(levels.size()) > kMaxTablePoints) {
-            return Refuse(
-                {.problem = TableProblem::PointCount, .count = static_cast<int>(levels.size())});
-        }
-    } else if (options.points < static_cast<int>(changes.size()) + 2) {
-        return Refuse({.problem = TableProblem::TooFewPoints,
-                       .count = options.points,
-                       .needed = static_cast<int>(changes.size()) + 2});
     }
-
-    const double total = vessel.TotalVolume();
-    const double volumeLow = vessel.VolumeAt(low);
-    const double volumeHigh = vessel.VolumeAt(high);
-    if (!(volumeHigh > volumeLow) || !(total > 0) || !std::isfinite(total)) {
-        return Refuse({.problem = TableProblem::NoVolume});
+    // The span's ends and the shape changes win over typed levels next to them.
+    std::vector<double> fixed{low};
+    fixed.insert(fixed.end(), changes.begin(), changes.end());
+    fixed.push_back(high);
+    for (double t : typed) {
+        const bool nearFixed = std::any_of(fixed.begin(), fixed.end(),
+                                           [&](double f) { return std::abs(f - t) <= tolerance; });
+        const bool nearTyped = std::any_of(levels.begin(), levels.end(),
+                                           [&](double f) { return std::abs(f - t) <= tolerance; });
+        if (!nearFixed && !nearTyped) levels.push_back(t);
     }
-
-    DeviceTable table;
-    table.spacing = options.spacing;
-    table.basis = options.basis;
-    table.spanLow = low;
-    table.spanHigh = high;
-    table.unit = options.unit;
-    table.convertedUnit = ConvertedUnit(options.unit);
-    if (options.basis == VolumeBasis::Span) {
-        table.basisLow = volumeLow;
-        table.basisHigh = volumeHigh;
-    } else {
-        table.basisLow = 0;
-        table.basisHigh = total;
+    levels.insert(levels.end(), fixed.begin(), fixed.end());
+    std::sort(levels.begin(), levels.end());
+    if (static_cast<int>(levels.size()) > kMaxTablePoints) {
+        return Refuse(
+            {.problem = TableProblem::PointCount, .count = static_cast<int>(levels.size())});
     }
-    const Scale scale{table.basisLow, table.basisHigh};
-    // One model of the curve over the span serves the placement of the points and both
-    // measurements of the table's error.
-    const std::optional<detail::CurveModel> model =
-        FitCurve(vessel, low, high, table.basisLow, table.basisHigh);
-    const ShareCurve curve(vessel, scale, model ? &*model : nullptr);
+    return levels;
+}
 
-    if (options.spacing == Spacing::Equal) {
-        levels = EqualLevels(low, high, changes, options.points);
-    } else if (options.spacing == Spacing::Bends) {
-        levels = BendLevels(curve, low, high, changes, options.points);
-    }
-
+// The table's rows at its levels: the span's ends exactly, shares on the table's basis,
+// the shape changes marked, the volume in litres or US gallons where a unit is named.
+void AssembleRows(DeviceTable& table, const Vessel& vessel, const TableOptions& options,
+                  const std::vector<double>& levels, const std::vector<double>& changes,
+                  double volumeLow, double volumeHigh, const Scale& scale) {
+    const double low = table.spanLow;
+    const double high = table.spanHigh;
     const double factor = ConvertFactor(options.unit);
     const int n = static_cast<int>(levels.size());
     const bool plainSteps = options.spacing == Spacing::Equal && changes.empty();
@@ -674,7 +631,11 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
         if (table.convertedUnit == VolumeUnit::Litres) row.cubicMetres = row.volume * factor / 1000;
         table.rows.push_back(row);
     }
+}
 
+// Why the rows do not rise strictly from one to the next, where they do not.
+std::optional<TableRefusal> NotRising(const DeviceTable& table) {
+    const int n = static_cast<int>(table.rows.size());
     // A transmitter rejects a table that does not rise from row to row: a span so narrow
     // that neighbouring levels or volumes round to the same number holds no such table.
     for (int i = 1; i < n; ++i) {
@@ -682,11 +643,22 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
         const TableRow& row = table.rows[i];
         if (!(row.level > below.level) || !(row.volumePercent > below.volumePercent) ||
             !(row.levelPercent > below.levelPercent)) {
-            return Refuse(
-                {.problem = TableProblem::SpanTooNarrow, .count = n, .low = low, .high = high});
+            return Refuse({.problem = TableProblem::SpanTooNarrow,
+                           .count = n,
+                           .low = table.spanLow,
+                           .high = table.spanHigh});
         }
     }
 
+    return std::nullopt;
+}
+
+// The worst error of the transmitter's straight lines through the rows, and that of 21
+// points at equal steps over the same span and basis, both against the exact curve.
+void MeasureErrors(DeviceTable& table, const Vessel& vessel, const ShareCurve& curve,
+                   const Scale& scale) {
+    const double low = table.spanLow;
+    const double high = table.spanHigh;
     std::vector<double> rowLevels;
     std::vector<double> rowPercents;
     std::vector<double> rowShares;
@@ -702,6 +674,80 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
     std::vector<double> stepPercents;
     for (double h : steps) stepPercents.push_back(scale.Percent(vessel.VolumeAt(h)));
     table.equal21 = WorstOnCurve(curve, steps, stepPercents, stepPercents, kinks);
+}
+
+// A table of no rows yet: its choices, its span and the volumes of its basis.
+DeviceTable EmptyTable(const TableOptions& options, double low, double high, double volumeLow,
+                       double volumeHigh, double total) {
+    DeviceTable table;
+    table.spacing = options.spacing;
+    table.basis = options.basis;
+    table.spanLow = low;
+    table.spanHigh = high;
+    table.unit = options.unit;
+    table.convertedUnit = ConvertedUnit(options.unit);
+    table.basisLow = options.basis == VolumeBasis::Span ? volumeLow : 0;
+    table.basisHigh = options.basis == VolumeBasis::Span ? volumeHigh : total;
+    return table;
+}
+
+}  // namespace
+
+TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
+    const double height = vessel.Height();
+    const double low = options.spanLow;
+    const double high = options.spanHigh.value_or(height);
+
+    if (options.spacing != Spacing::List &&
+        (options.points < kMinTablePoints || options.points > kMaxTablePoints)) {
+        return Refuse({.problem = TableProblem::PointCount, .count = options.points});
+    }
+    if (!std::isfinite(low) || !std::isfinite(high) || low < 0 || high > height) {
+        return Refuse(
+            {.problem = TableProblem::SpanOutside, .other = height, .low = low, .high = high});
+    }
+    if (!(low < high))
+        return Refuse({.problem = TableProblem::SpanOrder, .low = low, .high = high});
+
+    // Levels closer than this are one level: a transmitter cannot tell them apart.
+    const double tolerance = 1e-9 * (high - low);
+    const std::vector<double> changes = InnerChanges(vessel, low, high, tolerance);
+
+    std::vector<double> levels;
+    if (options.spacing == Spacing::List) {
+        auto listed = ListLevels(options, low, high, changes, tolerance);
+        if (auto* refusal = std::get_if<TableRefusal>(&listed)) return *refusal;
+        levels = std::move(std::get<std::vector<double>>(listed));
+    } else if (options.points < static_cast<int>(changes.size()) + 2) {
+        return Refuse({.problem = TableProblem::TooFewPoints,
+                       .count = options.points,
+                       .needed = static_cast<int>(changes.size()) + 2});
+    }
+
+    const double total = vessel.TotalVolume();
+    const double volumeLow = vessel.VolumeAt(low);
+    const double volumeHigh = vessel.VolumeAt(high);
+    if (!(volumeHigh > volumeLow) || !(total > 0) || !std::isfinite(total)) {
+        return Refuse({.problem = TableProblem::NoVolume});
+    }
+
+    DeviceTable table = EmptyTable(options, low, high, volumeLow, volumeHigh, total);
+    const Scale scale{table.basisLow, table.basisHigh};
+    // One model of the curve over the span serves the placement of the points and both
+    // measurements of the table's error.
+    const std::optional<detail::CurveModel> model =
+        FitCurve(vessel, low, high, table.basisLow, table.basisHigh);
+    const ShareCurve curve(vessel, scale, model ? &*model : nullptr);
+
+    if (options.spacing == Spacing::Equal) {
+        levels = EqualLevels(low, high, changes, options.points);
+    } else if (options.spacing == Spacing::Bends) {
+        levels = BendLevels(curve, low, high, changes, options.points);
+    }
+
+    AssembleRows(table, vessel, options, levels, changes, volumeLow, volumeHigh, scale);
+    if (auto refusal = NotRising(table)) return *refusal;
+    MeasureErrors(table, vessel, curve, scale);
     return table;
 }
 

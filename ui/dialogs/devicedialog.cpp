@@ -119,8 +119,17 @@ void DeviceTableDialog::BuildDesign() {
     const DeviceTexts& texts = Texts(start_.chinese).device;
     setObjectName(QStringLiteral("DeviceTableDialog"));
     setWindowTitle(Q(texts.caption));
+    auto* left = new QVBoxLayout;
+    left->addWidget(BuildVesselInputs(texts), 1);
+    left->addWidget(BuildTableChoices(texts));
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(BuildResults(texts), 1);
+    ConnectChanges();
+}
 
-    // The vessel: where it comes from, its dimensions and its picture.
+// The vessel: where it comes from, its dimensions and its picture.
+QGroupBox* DeviceTableDialog::BuildVesselInputs(const DeviceTexts& texts) {
     auto* vesselBox = new QGroupBox(Q(texts.vessel), this);
     auto* vesselLayout = new QGridLayout(vesselBox);
     Source = new QComboBox(vesselBox);
@@ -181,7 +190,11 @@ void DeviceTableDialog::BuildDesign() {
     vesselLayout->addWidget(Picture, 7, 0, 1, 3);
     vesselLayout->setRowStretch(7, 1);
 
-    // The table's choices.
+    return vesselBox;
+}
+
+// The table's choices.
+QGroupBox* DeviceTableDialog::BuildTableChoices(const DeviceTexts& texts) {
     auto* tableBox = new QGroupBox(Q(texts.table), this);
     auto* tableLayout = new QFormLayout(tableBox);
     Points = new QSpinBox(tableBox);
@@ -215,11 +228,11 @@ void DeviceTableDialog::BuildDesign() {
     tableLayout->addRow(PlainLabel(tableBox, Q(texts.volumeBasis)), Basis);
     tableLayout->addRow(PlainLabel(tableBox, Q(texts.unit)), Unit);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(vesselBox, 1);
-    left->addWidget(tableBox);
+    return tableBox;
+}
 
-    // What the table is: its figures, its rows, its chart, and the two look-ups.
+// What the table is: its figures, its rows, its chart, the two look-ups and the buttons.
+QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     auto* right = new QVBoxLayout;
     auto resultLabel = [&](const char* name) {
         auto* l = PlainLabel(this);
@@ -281,11 +294,11 @@ void DeviceTableDialog::BuildDesign() {
     CloseButton = button("CloseButton", texts.close);
     right->addLayout(buttons);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
+    return right;
+}
 
-    // Every change of a choice makes the table again.
+// Every change of a choice makes the table again.
+void DeviceTableDialog::ConnectChanges() {
     auto remake = [this] {
         if (!loading_) Remake();
     };

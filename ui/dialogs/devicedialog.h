@@ -22,13 +22,17 @@
 #include "geom/vessel.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace ui {
+
+struct DeviceTexts;
 
 class DeviceChartView;
 class FileDialogs;
@@ -120,6 +124,10 @@ class DeviceTableDialog : public QDialog {
     };
 
     void BuildDesign();
+    QGroupBox* BuildVesselInputs(const DeviceTexts& texts);
+    QGroupBox* BuildTableChoices(const DeviceTexts& texts);
+    QVBoxLayout* BuildResults(const DeviceTexts& texts);
+    void ConnectChanges();
     void LoadChoices();
     VesselSource CurrentSource() const;
     void SourceChanged();
