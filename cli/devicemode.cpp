@@ -28,9 +28,22 @@
 namespace cli {
 namespace {
 
-const char kUsage[] =
+// The units from the table of length units: "mm|cm|m|in|ft", or with `last` before the
+// last one ("mm, cm, m, in or ft").
+std::string UnitList(const char* between, const char* last) {
+    std::string list;
+    for (std::size_t i = 1; i < geom::kLengthUnits.size(); ++i) {
+        if (i > 1) list += i + 1 == geom::kLengthUnits.size() ? last : between;
+        list += geom::kLengthUnits[i].symbol;
+    }
+    return list;
+}
+
+const std::string kUsage =
     "usage: ostrelix-table --device [--points=N] [--spacing=equal|bends|L1,L2,...]\n"
-    "           [--span=LOW:HIGH] [--span-volume=span|vessel] [--unit=mm|cm|m|in|ft]\n"
+    "           [--span=LOW:HIGH] [--span-volume=span|vessel] [--unit=" +
+    UnitList("|", "|") +
+    "]\n"
     "           [--format=text|tsv|csv|json] SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       ostrelix-table --device [options as above] VESSEL OPTIONS\n"
     "VESSEL OPTIONS:\n";
@@ -142,7 +155,8 @@ std::optional<std::string> ReadOption(Request& request, std::string_view arg) {
     if (name == "--unit") {
         const auto unit = geom::ParseUnit(value);
         if (!unit || *unit == geom::Unit::None) {
-            return "--unit must be mm, cm, m, in or ft, not '" + std::string(value) + "'.";
+            return "--unit must be " + UnitList(", ", " or ") + ", not '" + std::string(value) +
+                   "'.";
         }
         request.options.unit = *unit;
         return std::nullopt;
@@ -202,7 +216,7 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
         }
         if (arg == "--device") continue;
         if (arg == "--help") {
-            return {0, std::string(kUsage) + VesselOptionsUsage() + kUsageEnd, ""};
+            return {0, kUsage + VesselOptionsUsage() + kUsageEnd, ""};
         }
         if (request.vessel.Take(arg)) continue;
         if (auto problem = ReadOption(request, arg)) return Usage(*problem);
@@ -233,9 +247,9 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
         }
         try {
             built = crosscheck::ShapeVessel(shape,
-                                          {request.positional[1], request.positional[2],
-                                           request.positional[3], request.positional[4]},
-                                          decimalSeparator);
+                                            {request.positional[1], request.positional[2],
+                                             request.positional[3], request.positional[4]},
+                                            decimalSeparator);
         } catch (const ostrelix::Error& e) {
             return Failure(request.format, "conversion", e.text());
         }

@@ -423,24 +423,6 @@ TableRefusal Refuse(TableRefusal refusal) {
     return refusal;
 }
 
-double ConvertFactor(Unit unit) {
-    switch (unit) {
-        case Unit::Millimetre:
-            return 1e-6;  // mm3 to litres
-        case Unit::Centimetre:
-            return 1e-3;
-        case Unit::Metre:
-            return 1e3;
-        case Unit::Inch:
-            return 1.0 / 231;  // a US gallon is 231 cubic inches
-        case Unit::Foot:
-            return 1728.0 / 231;
-        case Unit::None:
-            break;
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::optional<Unit> ParseUnit(std::string_view text) {
@@ -452,46 +434,10 @@ std::optional<Unit> ParseUnit(std::string_view text) {
     }
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.empty()) return Unit::None;
-    if (lower == "mm") return Unit::Millimetre;
-    if (lower == "cm") return Unit::Centimetre;
-    if (lower == "m") return Unit::Metre;
-    if (lower == "in") return Unit::Inch;
-    if (lower == "ft") return Unit::Foot;
+    for (const LengthUnitFacts& row : kLengthUnits) {
+        if (lower == row.symbol) return row.unit;
+    }
     return std::nullopt;
-}
-
-const char* UnitSymbol(Unit unit) {
-    switch (unit) {
-        case Unit::Millimetre:
-            return "mm";
-        case Unit::Centimetre:
-            return "cm";
-        case Unit::Metre:
-            return "m";
-        case Unit::Inch:
-            return "in";
-        case Unit::Foot:
-            return "ft";
-        case Unit::None:
-            break;
-    }
-    return "";
-}
-
-VolumeUnit ConvertedUnit(Unit unit) {
-    switch (unit) {
-        case Unit::Millimetre:
-        case Unit::Centimetre:
-        case Unit::Metre:
-            return VolumeUnit::Litres;
-        case Unit::Inch:
-        case Unit::Foot:
-            return VolumeUnit::UsGallons;
-        case Unit::None:
-            break;
-    }
-    return VolumeUnit::None;
 }
 
 std::string RefusalText(const TableRefusal& r) {
@@ -608,7 +554,7 @@ void AssembleRows(DeviceTable& table, const Vessel& vessel, const TableOptions& 
                   double volumeLow, double volumeHigh, const Scale& scale) {
     const double low = table.spanLow;
     const double high = table.spanHigh;
-    const double factor = ConvertFactor(options.unit);
+    const double factor = Facts(options.unit).toConverted;
     const int n = static_cast<int>(levels.size());
     const bool plainSteps = options.spacing == Spacing::Equal && changes.empty();
     for (int i = 0; i < n; ++i) {

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "geom/units.h"
 #include "geom/vessel.h"
 
 namespace geom {
@@ -31,20 +32,6 @@ enum class VolumeBasis {
     Span,    // the volume between the span's two levels: the table runs (0, 0) to (100, 100)
     Vessel,  // the whole vessel: the first and last rows carry the shares below and above
 };
-
-// The length unit the dimensions were typed in; None when the user named none.
-enum class Unit { None, Millimetre, Centimetre, Metre, Inch, Foot };
-
-// "mm", "cm", "m", "in" or "ft" (any case, blanks around ignored); an empty or blank text
-// is Unit::None. Any other text: nullopt.
-std::optional<Unit> ParseUnit(std::string_view text);
-// "mm", "cm", "m", "in", "ft", or "" for Unit::None.
-const char* UnitSymbol(Unit unit);
-
-// The unit a volume is also shown in: litres (and cubic metres) for the metric units,
-// US gallons of 231 cubic inches for inches and feet.
-enum class VolumeUnit { None, Litres, UsGallons };
-VolumeUnit ConvertedUnit(Unit unit);
 
 struct TableOptions {
     int points = kDefaultTablePoints;  // Equal and Bends; a List has as many as it needs

@@ -16,23 +16,7 @@ using geom::Unit;
 using geom::VolumeBasis;
 using geom::VolumeUnit;
 
-const char* CubedSymbol(Unit unit) {
-    switch (unit) {
-        case Unit::Millimetre:
-            return "mm³";
-        case Unit::Centimetre:
-            return "cm³";
-        case Unit::Metre:
-            return "m³";
-        case Unit::Inch:
-            return "in³";
-        case Unit::Foot:
-            return "ft³";
-        case Unit::None:
-            break;
-    }
-    return "";
-}
+const char* CubedSymbol(Unit unit) { return geom::Facts(unit).cubed; }
 
 std::string WithUnit(const std::string& word, const char* unit) {
     if (*unit == '\0') return word;
@@ -109,7 +93,9 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
     for (const TableRow& row : table.rows) {
         std::vector<std::string> fields;
         fields.reserve(columns.size());
-        auto number = [&](double value) { return ostrelix::num::Shortest(value, decimalSeparator); };
+        auto number = [&](double value) {
+            return ostrelix::num::Shortest(value, decimalSeparator);
+        };
         for (DeviceColumn column : columns) {
             switch (column) {
                 case DeviceColumn::Point:

@@ -55,7 +55,7 @@ QString VesselKey(int kind, const char* name) {
     return QStringLiteral("DeviceTable/") + Q(kind == 0 ? "drum/" : "standing/") + Q(name);
 }
 
-constexpr int kUnits = 6;  // geom::Unit, None to Foot
+constexpr int kUnits = static_cast<int>(geom::kLengthUnits.size());
 constexpr int kHeadKindCount = static_cast<int>(geom::kHeadKindCount);
 
 using geom::TakesDepth;
@@ -219,7 +219,9 @@ QGroupBox* DeviceTableDialog::BuildTableChoices(const DeviceTexts& texts) {
     Unit = new QComboBox(tableBox);
     Unit->setObjectName(QStringLiteral("Unit"));
     Unit->addItem(Q(texts.noUnit));
-    for (const char* symbol : {"mm", "cm", "m", "in", "ft"}) Unit->addItem(Q(symbol));
+    for (const geom::LengthUnitFacts& row : geom::kLengthUnits) {
+        if (row.unit != geom::Unit::None) Unit->addItem(Q(row.symbol));
+    }
     tableLayout->addRow(PlainLabel(tableBox, Q(texts.points)), Points);
     tableLayout->addRow(PlainLabel(tableBox, Q(texts.spacing)), Spacing);
     tableLayout->addRow(PlainLabel(tableBox, Q(texts.levels)), Levels);
