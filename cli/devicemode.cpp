@@ -16,6 +16,7 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "calc/catalogue.h"
+#include "cli/commandline.h"
 #include "cli/format.h"
 #include "cli/output.h"
 #include "cli/vesseloptions.h"
@@ -27,17 +28,6 @@
 
 namespace cli {
 namespace {
-
-// The units from the table of length units: "mm|cm|m|in|ft", or with `last` before the
-// last one ("mm, cm, m, in or ft").
-std::string UnitList(const char* between, const char* last) {
-    std::string list;
-    for (std::size_t i = 1; i < geom::kLengthUnits.size(); ++i) {
-        if (i > 1) list += i + 1 == geom::kLengthUnits.size() ? last : between;
-        list += geom::kLengthUnits[i].symbol;
-    }
-    return list;
-}
 
 const std::string kUsage =
     "usage: ostrelix-table --device [--points=N] [--spacing=equal|bends|L1,L2,...]\n"
@@ -53,15 +43,6 @@ const char kUsageEnd[] =
     "from the vessel's lowest point; the span is the whole vessel by default, and the\n"
     "volume % is of the span unless --span-volume=vessel.\n";
 
-struct Request {
-    Format format = Format::Text;
-    geom::TableOptions options;
-    bool pointsGiven = false;
-    std::optional<double> spanLow, spanHigh;
-    VesselOptions vessel;
-    std::vector<std::string_view> positional;
-};
-
 DeviceRun Usage(const std::string& problem) {
     return {kDeviceUsageExit, "",
             "ostrelix-table: " + problem + "\n" + kUsage + VesselOptionsUsage() + kUsageEnd};
@@ -74,94 +55,6 @@ DeviceRun Failure(Format format, const char* kind, const std::string& message) {
         return {kDeviceNoTableExit, tableout::JsonError(kind, message) + "\n", ""};
     }
     return {kDeviceNoTableExit, "", message + "\n"};
-}
-
-std::optional<std::string> ReadOption(Request& request, std::string_view arg) {
-    const std::size_t equals = arg.find('=');
-    const std::string_view name = arg.substr(0, equals);
-    const std::string_view value =
-        equals == std::string_view::npos ? std::string_view() : arg.substr(equals + 1);
-    const std::string shown(arg);
-    if (name == "--format") {
-        const auto format = ParseFormat(value);
-        if (!format) {
-            return "--format must be text, tsv, csv or json, not '" + std::string(value) + "'.";
-        }
-        request.format = *format;
-        return std::nullopt;
-    }
-    if (name == "--points") {
-        int points = 0;
-        const auto r = std::from_chars(value.data(), value.data() + value.size(), points);
-        if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size()) {
-            return "--points must be a whole number, not '" + std::string(value) + "'.";
-        }
-        request.options.points = points;
-        request.pointsGiven = true;
-        return std::nullopt;
-    }
-    if (name == "--spacing") {
-        if (value == "equal") {
-            request.options.spacing = geom::Spacing::Equal;
-        } else if (value == "bends") {
-            request.options.spacing = geom::Spacing::Bends;
-        } else {
-            // A list of levels, comma-separated; an empty list is the table's to refuse.
-            request.options.spacing = geom::Spacing::List;
-            request.options.levels.clear();
-            if (!value.empty()) {
-                auto levels = ParseNumberList(value);
-                if (const auto* problem = std::get_if<std::string>(&levels)) {
-                    return "--spacing must be equal, bends or a list of levels such as "
-                           "0.5,1,1.5: " +
-                           *problem + ".";
-                }
-                request.options.levels = std::move(std::get<std::vector<double>>(levels));
-            }
-        }
-        return std::nullopt;
-    }
-    if (name == "--span") {
-        const std::size_t colon = value.find(':');
-        if (colon == std::string_view::npos) {
-            return "--span must be LOW:HIGH, the 0 % and 100 % levels, not '" + std::string(value) +
-                   "'.";
-        }
-        // Either end may be left out: it is then the vessel's bottom or top.
-        const std::string_view low = value.substr(0, colon);
-        const std::string_view high = value.substr(colon + 1);
-        request.spanLow.reset();
-        request.spanHigh.reset();
-        if (!low.empty()) {
-            request.spanLow = ParseOptionNumber(low);
-            if (!request.spanLow) return "--span: '" + std::string(low) + "' is not a level.";
-        }
-        if (!high.empty()) {
-            request.spanHigh = ParseOptionNumber(high);
-            if (!request.spanHigh) return "--span: '" + std::string(high) + "' is not a level.";
-        }
-        return std::nullopt;
-    }
-    if (name == "--span-volume") {
-        if (value == "span") {
-            request.options.basis = geom::VolumeBasis::Span;
-        } else if (value == "vessel") {
-            request.options.basis = geom::VolumeBasis::Vessel;
-        } else {
-            return "--span-volume must be span or vessel, not '" + std::string(value) + "'.";
-        }
-        return std::nullopt;
-    }
-    if (name == "--unit") {
-        const auto unit = geom::ParseUnit(value);
-        if (!unit || *unit == geom::Unit::None) {
-            return "--unit must be " + UnitList(", ", " or ") + ", not '" + std::string(value) +
-                   "'.";
-        }
-        request.options.unit = *unit;
-        return std::nullopt;
-    }
-    return "unknown option " + shown + ".";
 }
 
 std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vessel,
@@ -194,34 +87,10 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
 
 }  // namespace
 
-bool IsDeviceCall(const std::vector<std::string_view>& args) {
-    for (std::string_view arg : args) {
-        if (arg == "--") return false;
-        if (arg == "--device") return true;
-    }
-    return false;
-}
-
-DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view decimalSeparator) {
-    Request request;
-    bool optionsEnd = false;
-    for (std::string_view arg : args) {
-        if (optionsEnd || arg.size() < 2 || arg.substr(0, 2) != "--") {
-            request.positional.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnd = true;
-            continue;
-        }
-        if (arg == "--device") continue;
-        if (arg == "--help") {
-            return {0, kUsage + VesselOptionsUsage() + kUsageEnd, ""};
-        }
-        if (request.vessel.Take(arg)) continue;
-        if (auto problem = ReadOption(request, arg)) return Usage(*problem);
-    }
-    if (request.pointsGiven && request.options.spacing == geom::Spacing::List) {
+DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator) {
+    if (request.problem) return Usage(*request.problem);
+    if (request.help) return {0, kUsage + VesselOptionsUsage() + kUsageEnd, ""};
+    if (request.pointsGiven && request.table.spacing == geom::Spacing::List) {
         return Usage(
             "--points is for equal or bends spacing; a list of levels makes its own "
             "points.");
@@ -259,9 +128,10 @@ DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view 
     }
     const geom::Vessel& vessel = *std::get<std::unique_ptr<geom::Vessel>>(built);
 
-    if (request.spanLow) request.options.spanLow = *request.spanLow;
-    request.options.spanHigh = request.spanHigh;
-    const geom::TableResult result = geom::MakeDeviceTable(vessel, request.options);
+    geom::TableOptions options = request.table;
+    if (request.spanLow) options.spanLow = *request.spanLow;
+    options.spanHigh = request.spanHigh;
+    const geom::TableResult result = geom::MakeDeviceTable(vessel, options);
     if (const auto* refusal = std::get_if<geom::TableRefusal>(&result)) {
         return Failure(request.format, "table", refusal->message);
     }

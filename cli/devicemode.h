@@ -17,6 +17,8 @@
 
 namespace cli {
 
+struct CommandLine;
+
 inline constexpr int kDeviceUsageExit = 64;   // an option or argument the companion cannot read
 inline constexpr int kDeviceNoTableExit = 1;  // no vessel, a box text no number, a refused table
 
@@ -26,13 +28,10 @@ struct DeviceRun {
     std::string err;  // and to standard error
 };
 
-// Whether the arguments (without the program's name) ask for a transmitter table.
-bool IsDeviceCall(const std::vector<std::string_view>& args);
-
-// Runs the table for the arguments (without the program's name, --device among them).
+// Runs the table the command line asks for (read with --device among its arguments).
 // decimalSeparator is the locale's: it reads the box texts and writes the numbers of the
 // text and tsv formats.
-DeviceRun RunDevice(const std::vector<std::string_view>& args, std::string_view decimalSeparator);
+DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator);
 
 // Writes a run's output to standard output and standard error and returns its exit
 // status; when standard output cannot take it all (a full disk, a closed output, a

@@ -40,6 +40,7 @@
 #include "calc/computation.h"
 #include "calc/text.h"
 #include "cli/checkmode.h"
+#include "cli/commandline.h"
 #include "cli/devicemode.h"
 #include "cli/format.h"
 #include "cli/output.h"
@@ -350,65 +351,41 @@ int main(int argc, char** argv) {
     const std::string sep = std::localeconv()->decimal_point;
     std::setlocale(LC_NUMERIC, "C");
 
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (cli::IsDeviceCall(args)) return cli::EmitDeviceRun(cli::RunDevice(args, sep));
-    Format format = Format::Text;
-    bool batch = false;
-    bool check = false;
-    cli::VesselOptions vessel;
-    std::optional<std::vector<double>> levels;
-    int arg = 1;
-    for (; arg < argc; ++arg) {
-        const std::string_view a = argv[arg];
-        if (a == "--batch") {
-            batch = true;
-        } else if (a == "--check") {
-            check = true;
-        } else if (vessel.Take(a)) {
-        } else if (a.starts_with("--levels=")) {
-            if (levels) return Usage("--levels is given twice");
-            auto list = cli::ParseNumberList(a.substr(std::strlen("--levels=")));
-            if (const auto* problem = std::get_if<std::string>(&list)) {
-                return Usage("--levels: " + *problem);
-            }
-            levels = std::get<std::vector<double>>(std::move(list));
-        } else if (a.starts_with("--format=")) {
-            const auto f = ParseFormat(a.substr(std::strlen("--format=")));
-            if (!f) {
-                Complain(kUsage);
-                return kUsageExit;
-            }
-            format = *f;
-        } else {
-            break;
-        }
+    const cli::CommandLine line = cli::ReadCommandLine({argv + 1, argv + argc});
+    if (line.device) return cli::EmitDeviceRun(cli::RunDevice(line, sep));
+    if (line.problem) return Usage(*line.problem);
+    if (line.unreadableFormat) {
+        Complain(kUsage);
+        return kUsageExit;
     }
-    const int positional = argc - arg;
-    if (vessel.Given()) {
-        if (positional != 0)
+    const std::vector<std::string_view>& positional = line.positional;
+    if (line.vessel.Given()) {
+        if (!positional.empty())
             return Usage("give either SHAPE and its four texts or the vessel options");
-        if (batch) return Usage("--batch answers shapes, not the vessel options");
-        if (check) return Usage("--check compares a shape's set points, not the vessel options");
-        auto spec = vessel.Spec();
+        if (line.batch) return Usage("--batch answers shapes, not the vessel options");
+        if (line.check) {
+            return Usage("--check compares a shape's set points, not the vessel options");
+        }
+        auto spec = line.vessel.Spec();
         if (const auto* problem = std::get_if<std::string>(&spec)) return Usage(*problem);
-        return RunVessel(std::get<cli::VesselSpec>(spec), levels.value_or(std::vector<double>{}),
-                         format, sep);
+        return RunVessel(std::get<cli::VesselSpec>(spec),
+                         line.levels.value_or(std::vector<double>{}), line.format, sep);
     }
-    if (levels) return Usage("--levels belongs to the vessel options");
-    if (batch && check) return Usage("--check answers one table, not a batch");
-    if (batch) {
+    if (line.levels) return Usage("--levels belongs to the vessel options");
+    if (line.batch && line.check) return Usage("--check answers one table, not a batch");
+    if (line.batch) {
         // A batch answers line by line: text or one JSON object per line.
-        if (positional != 0 || format == Format::Tsv || format == Format::Csv) {
+        if (!positional.empty() || line.format == Format::Tsv || line.format == Format::Csv) {
             Complain(kUsage);
             return kUsageExit;
         }
-        return RunBatch(format, sep);
+        return RunBatch(line.format, sep);
     }
-    const auto shape = positional == 5 ? ParseShape(argv[arg]) : std::nullopt;
+    const auto shape = positional.size() == 5 ? ParseShape(positional[0]) : std::nullopt;
     if (!shape) {
         Complain(kUsage);
         return kUsageExit;
     }
-    return RunOne(*shape, {argv[arg + 1], argv[arg + 2], argv[arg + 3], argv[arg + 4]}, format,
-                  check, sep);
+    return RunOne(*shape, {positional[1], positional[2], positional[3], positional[4]}, line.format,
+                  line.check, sep);
 }

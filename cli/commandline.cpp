@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/commandline.h"
+
+#include <charconv>
+#include <cstring>
+#include <utility>
+#include <variant>
+
+namespace cli {
+namespace {
+
+// A device table option; why it cannot be read, or nothing.
+std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_view arg) {
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : arg.substr(equals + 1);
+    const std::string shown(arg);
+    if (name == "--format") {
+        const auto format = ParseFormat(value);
+        if (!format) {
+            return "--format must be text, tsv, csv or json, not '" + std::string(value) + "'.";
+        }
+        request.format = *format;
+        return std::nullopt;
+    }
+    if (name == "--points") {
+        int points = 0;
+        const auto r = std::from_chars(value.data(), value.data() + value.size(), points);
+        if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size()) {
+            return "--points must be a whole number, not '" + std::string(value) + "'.";
+        }
+        request.table.points = points;
+        request.pointsGiven = true;
+        return std::nullopt;
+    }
+    if (name == "--spacing") {
+        if (value == "equal") {
+            request.table.spacing = geom::Spacing::Equal;
+        } else if (value == "bends") {
+            request.table.spacing = geom::Spacing::Bends;
+        } else {
+            // A list of levels, comma-separated; an empty list is the table's to refuse.
+            request.table.spacing = geom::Spacing::List;
+            request.table.levels.clear();
+            if (!value.empty()) {
+                auto levels = ParseNumberList(value);
+                if (const auto* problem = std::get_if<std::string>(&levels)) {
+                    return "--spacing must be equal, bends or a list of levels such as "
+                           "0.5,1,1.5: " +
+                           *problem + ".";
+                }
+                request.table.levels = std::move(std::get<std::vector<double>>(levels));
+            }
+        }
+        return std::nullopt;
+    }
+    if (name == "--span") {
+        const std::size_t colon = value.find(':');
+        if (colon == std::string_view::npos) {
+            return "--span must be LOW:HIGH, the 0 % and 100 % levels, not '" + std::string(value) +
+                   "'.";
+        }
+        // Either end may be left out: it is then the vessel's bottom or top.
+        const std::string_view low = value.substr(0, colon);
+        const std::string_view high = value.substr(colon + 1);
+        request.spanLow.reset();
+        request.spanHigh.reset();
+        if (!low.empty()) {
+            request.spanLow = ParseOptionNumber(low);
+            if (!request.spanLow) return "--span: '" + std::string(low) + "' is not a level.";
+        }
+        if (!high.empty()) {
+            request.spanHigh = ParseOptionNumber(high);
+            if (!request.spanHigh) return "--span: '" + std::string(high) + "' is not a level.";
+        }
+        return std::nullopt;
+    }
+    if (name == "--span-volume") {
+        if (value == "span") {
+            request.table.basis = geom::VolumeBasis::Span;
+        } else if (value == "vessel") {
+            request.table.basis = geom::VolumeBasis::Vessel;
+        } else {
+            return "--span-volume must be span or vessel, not '" + std::string(value) + "'.";
+        }
+        return std::nullopt;
+    }
+    if (name == "--unit") {
+        const auto unit = geom::ParseUnit(value);
+        if (!unit || *unit == geom::Unit::None) {
+            return "--unit must be " + UnitList(", ", " or ") + ", not '" + std::string(value) +
+                   "'.";
+        }
+        request.table.unit = *unit;
+        return std::nullopt;
+    }
+    return "unknown option " + shown + ".";
+}
+
+// An option of the shape, batch and vessel modes; false for any other argument.
+bool ReadShapeOption(CommandLine& line, std::string_view arg) {
+    if (arg == "--batch") {
+        line.batch = true;
+    } else if (arg == "--check") {
+        line.check = true;
+    } else if (line.vessel.Take(arg)) {
+    } else if (arg.starts_with("--levels=")) {
+        if (line.levels) {
+            line.problem = "--levels is given twice";
+            return true;
+        }
+        auto list = ParseNumberList(arg.substr(std::strlen("--levels=")));
+        if (const auto* problem = std::get_if<std::string>(&list)) {
+            line.problem = "--levels: " + *problem;
+            return true;
+        }
+        line.levels = std::get<std::vector<double>>(std::move(list));
+    } else if (arg.starts_with("--format=")) {
+        const auto format = ParseFormat(arg.substr(std::strlen("--format=")));
+        if (!format) {
+            line.unreadableFormat = true;
+            return true;
+        }
+        line.format = *format;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsDeviceCall(const std::vector<std::string_view>& args) {
+    for (std::string_view arg : args) {
+        if (arg == "--") return false;
+        if (arg == "--device") return true;
+    }
+    return false;
+}
+
+CommandLine ReadCommandLine(const std::vector<std::string_view>& args) {
+    CommandLine line;
+    line.device = IsDeviceCall(args);
+    bool optionsEnd = false;
+    for (std::string_view arg : args) {
+        if (line.problem || line.unreadableFormat || line.help) break;
+        if (!line.device) {
+            if (!optionsEnd && ReadShapeOption(line, arg)) continue;
+            optionsEnd = true;
+            line.positional.push_back(arg);
+            continue;
+        }
+        if (optionsEnd || arg.size() < 2 || arg.substr(0, 2) != "--") {
+            line.positional.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnd = true;
+        } else if (arg == "--device") {
+        } else if (arg == "--help") {
+            line.help = true;
+        } else if (!line.vessel.Take(arg)) {
+            line.problem = ReadDeviceOption(line, arg);
+        }
+    }
+    return line;
+}
+
+std::string UnitList(const char* between, const char* last) {
+    std::string list;
+    for (std::size_t i = 1; i < geom::kLengthUnits.size(); ++i) {
+        if (i > 1) list += i + 1 == geom::kLengthUnits.size() ? last : between;
+        list += geom::kLengthUnits[i].symbol;
+    }
+    return list;
+}
+
+}  // namespace cli
