@@ -232,13 +232,6 @@ LineError WorstOnCurve(const ShareCurve& curve, std::span<const double> levels,
     return worst;
 }
 
-// A point of a table before its volumes are known.
-struct Knot {
-    double level;
-    double levelPercent;
-    bool shapeChange;
-};
-
 // The levels where the shape changes that lie inside (low, high), further than `tolerance`
 // from either end.
 std::vector<double> InnerChanges(const Vessel& vessel, double low, double high, double tolerance) {
