@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/devicedialog.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QComboBox>
-#include <QDate>
-#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <variant>
@@ -40,7 +33,7 @@
 #include "ui/common/plaintext.h"
 #include "ui/common/shapepicture.h"
 #include "ui/common/texts.h"
-#include "ui/common/usersettings.h"
+#include "ui/dialogs/devicelists.h"
 #include "ui/report/report.h"
 #include "ui/report/reportform.h"
 
@@ -48,52 +41,9 @@ namespace ui {
 
 namespace {
 
-// The remembered choices live in the group "DeviceTable"; a drum's and a standing
-// vessel's dimensions each in a group of their own below it.
-QString Key(const char* name) { return QStringLiteral("DeviceTable/") + Q(name); }
-QString VesselKey(int kind, const char* name) {
-    return QStringLiteral("DeviceTable/") + Q(kind == 0 ? "drum/" : "standing/") + Q(name);
-}
-
-constexpr int kUnits = static_cast<int>(geom::kLengthUnits.size());
-constexpr int kHeadKindCount = static_cast<int>(geom::kHeadKindCount);
-
+using devicelists::KindAt;
+using devicelists::kUnits;
 using geom::TakesDepth;
-
-// The head kind listed at `index` of a head list, which lists the table of kinds in order.
-geom::HeadKind KindAt(int index) {
-    return geom::kHeadKinds[static_cast<std::size_t>(std::clamp(index, 0, kHeadKindCount - 1))]
-        .kind;
-}
-
-// The kinds as the settings of earlier versions numbered them, by their place in the head
-// lists then. Frozen: a kind added to the table, wherever it goes, is kept as its word.
-constexpr geom::HeadKind kNumberedKinds[] = {
-    geom::HeadKind::Flat,          geom::HeadKind::Hemispherical, geom::HeadKind::SemiEllipsoidal21,
-    geom::HeadKind::Ellipsoidal,   geom::HeadKind::Conical,       geom::HeadKind::Spherical,
-    geom::HeadKind::Din28011,      geom::HeadKind::Din28013,      geom::HeadKind::AsmeFlangedDished,
-    geom::HeadKind::Torispherical,
-};
-
-// The list index of a remembered head kind: its word, or the number earlier versions kept;
-// a flat end for anything else.
-int RememberedKind(const QSettings* settings, const QString& key) {
-    const QString value = SettingText(settings, key).trimmed();
-    if (const auto kind = geom::HeadKindFromWord(value.toStdString())) {
-        return static_cast<int>(geom::HeadKindIndex(*kind));
-    }
-    bool number = false;
-    const int n = value.toInt(&number);
-    if (number && n >= 0 && n < static_cast<int>(std::size(kNumberedKinds))) {
-        return static_cast<int>(geom::HeadKindIndex(kNumberedKinds[n]));
-    }
-    return 0;
-}
-
-QString DocumentsFile(const char* name) {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(Q(name));
-}
 
 }  // namespace
 
@@ -325,74 +275,6 @@ void DeviceTableDialog::ConnectChanges() {
     connect(ExportReportButton, &QPushButton::clicked, this,
             [this] { RunGuarded(boxes_, [this] { ExportReportClick(); }); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void DeviceTableDialog::LoadChoices() {
-    loading_ = true;
-    // Without settings that can be kept, the dialog opens on its defaults.
-    const std::unique_ptr<QSettings> settings = OpenUserSettings(boxes_, start_.chinese);
-    auto number = [&](const QString& key, int fallback) {
-        return settings ? settings->value(key, fallback).toInt() : fallback;
-    };
-    auto text = [&](const QString& key) { return SettingText(settings.get(), key); };
-    for (int kind = 0; kind < 2; ++kind) {
-        VesselFields& f = fields_[kind];
-        f.diameter = text(VesselKey(kind, "diameter"));
-        f.straight = text(VesselKey(kind, "straight"));
-        f.first = RememberedKind(settings.get(), VesselKey(kind, "first"));
-        f.second = RememberedKind(settings.get(), VesselKey(kind, "second"));
-        f.firstDepth = text(VesselKey(kind, "firstDepth"));
-        f.secondDepth = text(VesselKey(kind, "secondDepth"));
-        f.f = text(VesselKey(kind, "f"));
-        f.k = text(VesselKey(kind, "k"));
-    }
-    const int source = std::clamp(number(Key("source"), 0), 0, 2);
-    // Without a selected shape the dialog opens on a drum.
-    Source->setCurrentIndex(source == 0 && start_.shape < 1 ? 1 : source);
-    shown_ = CurrentSource();
-    if (shown_ != VesselSource::Shape) ShowFields(fields_[shown_ == VesselSource::Drum ? 0 : 1]);
-    Points->setValue(number(Key("points"), geom::kDefaultTablePoints));
-    Spacing->setCurrentIndex(std::clamp(number(Key("spacing"), 0), 0, 2));
-    Levels->setText(text(Key("levels")));
-    SpanLow->setText(text(Key("spanLow")));
-    SpanHigh->setText(text(Key("spanHigh")));
-    Basis->setCurrentIndex(std::clamp(number(Key("basis"), 0), 0, 1));
-    Unit->setCurrentIndex(std::clamp(number(Key("unit"), 0), 0, kUnits - 1));
-    PercentIn->setText(text(Key("percentAt")));
-    LevelIn->setText(text(Key("levelAt")));
-    loading_ = false;
-    EnableFields();
-}
-
-void DeviceTableDialog::SaveChoices() const {
-    const std::unique_ptr<QSettings> kept = OpenUserSettings(boxes_, start_.chinese);
-    if (!kept) return;
-    QSettings& settings = *kept;
-    std::array<VesselFields, 2> fields = fields_;
-    if (shown_ != VesselSource::Shape) fields[shown_ == VesselSource::Drum ? 0 : 1] = TypedFields();
-    for (int kind = 0; kind < 2; ++kind) {
-        const VesselFields& f = fields[kind];
-        settings.setValue(VesselKey(kind, "diameter"), f.diameter);
-        settings.setValue(VesselKey(kind, "straight"), f.straight);
-        settings.setValue(VesselKey(kind, "first"), Q(geom::Facts(KindAt(f.first)).word));
-        settings.setValue(VesselKey(kind, "second"), Q(geom::Facts(KindAt(f.second)).word));
-        settings.setValue(VesselKey(kind, "firstDepth"), f.firstDepth);
-        settings.setValue(VesselKey(kind, "secondDepth"), f.secondDepth);
-        settings.setValue(VesselKey(kind, "f"), f.f);
-        settings.setValue(VesselKey(kind, "k"), f.k);
-    }
-    settings.setValue(Key("source"), Source->currentIndex());
-    settings.setValue(Key("points"), Points->value());
-    settings.setValue(Key("spacing"), Spacing->currentIndex());
-    settings.setValue(Key("levels"), Levels->text());
-    settings.setValue(Key("spanLow"), SpanLow->text());
-    settings.setValue(Key("spanHigh"), SpanHigh->text());
-    settings.setValue(Key("basis"), Basis->currentIndex());
-    settings.setValue(Key("unit"), Unit->currentIndex());
-    settings.setValue(Key("percentAt"), PercentIn->text());
-    settings.setValue(Key("levelAt"), LevelIn->text());
-    // A configuration that cannot be written only means the dialog starts afresh.
-    settings.sync();
 }
 
 void DeviceTableDialog::done(int result) {
@@ -682,67 +564,6 @@ void DeviceTableDialog::ShowLookups() {
     } catch (const ostrelix::Error& error) {
         VolumeOut->setText(Q(error.text()));
     }
-}
-
-void DeviceTableDialog::CopyClick() {
-    if (!table_) return;
-    QGuiApplication::clipboard()->setText(Q(tableout::DeviceTsv(
-        *table_, DeviceColumnWordsFor(start_.chinese), start_.decimalSeparator)));
-}
-
-void DeviceTableDialog::ExportCsvClick() {
-    if (!table_) return;
-    const InterfaceTexts& texts = Texts(start_.chinese);
-    const QString path =
-        files_.SaveFileName(this, {Q(texts.exportCsvCaption), DocumentsFile("device-table.csv"),
-                                   Q(texts.csvFilter), QStringLiteral("csv")});
-    if (path.isEmpty()) return;
-    WriteExportFile(path, tableout::DeviceCsv(*table_, DeviceColumnWordsFor(start_.chinese),
-                                              start_.decimalSeparator));
-}
-
-void DeviceTableDialog::ExportReportClick() {
-    if (!table_ || !vessel_) return;
-    ReportHeader header = LoadReportHeader(QDate::currentDate(), boxes_, start_.chinese);
-    if (!forms_.Ask(this, start_.chinese, header)) return;
-    SaveReportHeader(header, boxes_, start_.chinese);
-    const InterfaceTexts& tableTexts = Texts(start_.chinese);
-    const QString path = files_.SaveFileName(
-        this, {Q(tableTexts.exportPdfCaption), DocumentsFile("device-table.pdf"),
-               Q(tableTexts.pdfFilter), QStringLiteral("pdf")});
-    if (path.isEmpty()) return;
-
-    const DeviceTexts& texts = Texts(start_.chinese).device;
-    DeviceReportVessel about;
-    const VesselSource source = CurrentSource();
-    if (source == VesselSource::Shape) {
-        about.name = start_.shapeName;
-        about.picture = shapePicture_;
-        const calc::ShapeInfo& info = calc::Shape(start_.shape);
-        for (std::size_t k = 0; k < info.labels.size(); ++k) {
-            if (info.labels[k] != nullptr)
-                about.dimensions.emplace_back(Q(info.labels[k]), Q(start_.texts[k]));
-        }
-    } else {
-        about.name = Source->currentText();
-        if (Picture->Drawing()) about.picture = VesselImage(*Picture->Drawing(), QSize(450, 300));
-        about.dimensions.emplace_back(DiameterLabel->text(), Diameter->text());
-        about.dimensions.emplace_back(StraightLabel->text(), Straight->text());
-        for (auto [label, kind, depth] : {std::tuple{FirstHeadLabel, FirstHead, FirstDepth},
-                                          std::tuple{SecondHeadLabel, SecondHead, SecondDepth}}) {
-            QString text = kind->currentText();
-            if (TakesDepth(KindAt(kind->currentIndex())))
-                text += QStringLiteral(", ") + Q(texts.depth) + u' ' + depth->text();
-            about.dimensions.emplace_back(label->text(), text);
-        }
-        if (DishF->isEnabled()) {
-            about.dimensions.emplace_back(QStringLiteral("f, k"),
-                                          DishF->text() + QStringLiteral(", ") + KnuckleK->text());
-        }
-    }
-    const Report report = MakeDeviceReport(*vessel_, *table_, about, header, start_.chinese,
-                                           start_.decimalSeparator, QDate::currentDate());
-    WriteReportPdf(path, report, ReportPageSize(PaperLocale()));
 }
 
 }  // namespace ui
