@@ -133,6 +133,24 @@ void TForm1::BuildDesign() {
     layout->setSpacing(0);
     setCentralWidget(central);
 
+    BuildPanel(central, layout);
+    Chart1 = new TChart(decimalSeparator_, central);
+    Series1 = Chart1->Series1();
+    layout->addWidget(Chart1, 1);
+
+    BuildMenus();
+    connect(RadioGroup1, &TRadioGroup::Click, this,
+            [this] { Dispatch(&TForm1::RadioGroup1Click); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Dispatch(&TForm1::BitBtn1Click); });
+    connect(Print1, &QAction::triggered, this, [this] { Dispatch(&TForm1::Print1Click); });
+    connect(Exit1, &QAction::triggered, this, [this] { Dispatch(&TForm1::Exit1Click); });
+    connect(Sel_Lg1, &QAction::triggered, this, [this] { Dispatch(&TForm1::Sel_Lg1Click); });
+    connect(About1, &QAction::triggered, this, [this] { Dispatch(&TForm1::About1Click); });
+}
+
+// The panel on the left: the shape selector, the shape's picture, the four boxes with
+// their captions, the volume text and OK.
+void TForm1::BuildPanel(QWidget* central, QHBoxLayout* layout) {
     auto* panel = new QFrame(central);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -194,11 +212,10 @@ void TForm1::BuildDesign() {
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
     setTabOrder(Edit4, BitBtn1);
+}
 
-    Chart1 = new TChart(decimalSeparator_, central);
-    Series1 = Chart1->Series1();
-    layout->addWidget(Chart1, 1);
-
+// The main menu: File, Set, Table and Help.
+void TForm1::BuildMenus() {
     auto* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));
     auto makeMenu = [](QWidget* parent, const char* name, const char* caption) {
@@ -237,14 +254,6 @@ void TForm1::BuildDesign() {
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
     About1 = makeAction(Help1, "About1", "&About");
-
-    connect(RadioGroup1, &TRadioGroup::Click, this,
-            [this] { Dispatch(&TForm1::RadioGroup1Click); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Dispatch(&TForm1::BitBtn1Click); });
-    connect(Print1, &QAction::triggered, this, [this] { Dispatch(&TForm1::Print1Click); });
-    connect(Exit1, &QAction::triggered, this, [this] { Dispatch(&TForm1::Exit1Click); });
-    connect(Sel_Lg1, &QAction::triggered, this, [this] { Dispatch(&TForm1::Sel_Lg1Click); });
-    connect(About1, &QAction::triggered, this, [this] { Dispatch(&TForm1::About1Click); });
 }
 
 template <class Handler>

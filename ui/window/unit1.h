@@ -13,6 +13,7 @@
 #include "ui/window/tedit.h"
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -102,6 +103,8 @@ class TForm1 : public QMainWindow {
 
   private:
     void BuildDesign();
+    void BuildPanel(QWidget* central, QHBoxLayout* layout);
+    void BuildMenus();
     // The chart's start-up preparation: the start-up title over the points computed.
     void PrepareChart();
     void FormClose(QCloseEvent* event);
