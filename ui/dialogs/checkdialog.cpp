@@ -184,7 +184,6 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
     setObjectName(QStringLiteral("CheckDialog"));
     setWindowTitle(Q(texts_.caption));
     const CheckTexts& t = texts_;
-    const std::string& sep = decimalSeparator_;
 
     // The shape and its dimensions as the window's foot names them, and the volume.
     QStringList dimensions;
@@ -197,60 +196,8 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
                                    Q(table_.volumeText));
     Summary->setObjectName(QStringLiteral("Summary"));
 
-    Points = new QTableWidget(calc::kPoints, 5, this);
-    Points->setObjectName(QStringLiteral("Points"));
-    QStringList columns;
-    for (const char* c : t.columns) columns << Q(c);
-    Points->setHorizontalHeaderLabels(columns);
-    Points->verticalHeader()->hide();
-    Points->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int i = 0; i < calc::kPoints; ++i) {
-        auto put = [&](int column, const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                               : Qt::AlignRight | Qt::AlignVCenter);
-            Points->setItem(i, column, item);
-        };
-        put(0, Q(calc::StepLabel(i)));
-        put(1, Q(ostrelix::num::Shortest(table_.level[i], sep)));
-        put(2, Q(ostrelix::num::Shortest(table_.percent[i], sep)));
-        if (report_.comparison) {
-            const geom::PointCheck& p = report_.comparison->points[i];
-            put(3, QString::number(p.exact, 'f', 4).replace(u'.', Q(sep)));
-            put(4, Cell(p.difference, 4, sep));
-        }
-    }
-    // Rows as tall as a line of text, and the table as wide as its columns.
-    Points->verticalHeader()->setDefaultSectionSize(Points->fontMetrics().height() + 4);
-    Points->resizeColumnsToContents();
-    int width = 2 * Points->frameWidth() + Points->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < Points->columnCount(); ++c) width += Points->columnWidth(c);
-    Points->setMinimumWidth(width);
-    Points->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    Verdict = PlainLabel(this);
-    Verdict->setObjectName(QStringLiteral("Verdict"));
-    Verdict->setWordWrap(true);
-    Transmitter = PlainLabel(this);
-    Transmitter->setObjectName(QStringLiteral("Transmitter"));
-    Transmitter->setWordWrap(true);
-    if (const auto& c = report_.comparison) {
-        Verdict->setText(Q(t.largest).arg(Fixed2(c->largest), Q(calc::StepLabel(c->largestPoint))) +
-                         u'\n' + VerdictSentence(t, *c));
-        Transmitter->setText(
-            Q(t.transmitter).arg(Fixed2(c->transmitter.points), InSentence(c->transmitter.level)));
-    } else {
-        Verdict->setText(Q(t.noVessel).arg(NoVesselText(report_.noVessel, chinese)));
-    }
-
-    Notes = PlainLabel(this);
-    Notes->setObjectName(QStringLiteral("Notes"));
-    Notes->setWordWrap(true);
-    const QStringList notes = NoteSentences(t, report_);
-    Notes->setText(notes.isEmpty()
-                       ? Q(t.noNotes)
-                       : Q(t.notes) + QStringLiteral("\n• ") + notes.join(QStringLiteral("\n• ")));
-
+    BuildPoints();
+    BuildWords(chinese);
     Chart =
         new CheckChart(MakeCheckChartContent(table_, report_, VesselIn(report_.vessel)), t, this);
 
@@ -283,6 +230,69 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
     layout->addWidget(Notes);
     layout->addLayout(buttons);
     resize(940, 640);
+}
+
+// The 21 points: label, level, set point, exact share and difference.
+void CheckDialog::BuildPoints() {
+    const CheckTexts& t = texts_;
+    const std::string& sep = decimalSeparator_;
+    Points = new QTableWidget(calc::kPoints, 5, this);
+    Points->setObjectName(QStringLiteral("Points"));
+    QStringList columns;
+    for (const char* c : t.columns) columns << Q(c);
+    Points->setHorizontalHeaderLabels(columns);
+    Points->verticalHeader()->hide();
+    Points->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < calc::kPoints; ++i) {
+        auto put = [&](int column, const QString& text) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                               : Qt::AlignRight | Qt::AlignVCenter);
+            Points->setItem(i, column, item);
+        };
+        put(0, Q(calc::StepLabel(i)));
+        put(1, Q(ostrelix::num::Shortest(table_.level[i], sep)));
+        put(2, Q(ostrelix::num::Shortest(table_.percent[i], sep)));
+        if (report_.comparison) {
+            const geom::PointCheck& p = report_.comparison->points[i];
+            put(3, QString::number(p.exact, 'f', 4).replace(u'.', Q(sep)));
+            put(4, Cell(p.difference, 4, sep));
+        }
+    }
+    // Rows as tall as a line of text, and the table as wide as its columns.
+    Points->verticalHeader()->setDefaultSectionSize(Points->fontMetrics().height() + 4);
+    Points->resizeColumnsToContents();
+    int width = 2 * Points->frameWidth() + Points->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < Points->columnCount(); ++c) width += Points->columnWidth(c);
+    Points->setMinimumWidth(width);
+    Points->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// The verdict, the transmitter's straight-line error and the notes, in words.
+void CheckDialog::BuildWords(bool chinese) {
+    const CheckTexts& t = texts_;
+    Verdict = PlainLabel(this);
+    Verdict->setObjectName(QStringLiteral("Verdict"));
+    Verdict->setWordWrap(true);
+    Transmitter = PlainLabel(this);
+    Transmitter->setObjectName(QStringLiteral("Transmitter"));
+    Transmitter->setWordWrap(true);
+    if (const auto& c = report_.comparison) {
+        Verdict->setText(Q(t.largest).arg(Fixed2(c->largest), Q(calc::StepLabel(c->largestPoint))) +
+                         u'\n' + VerdictSentence(t, *c));
+        Transmitter->setText(
+            Q(t.transmitter).arg(Fixed2(c->transmitter.points), InSentence(c->transmitter.level)));
+    } else {
+        Verdict->setText(Q(t.noVessel).arg(NoVesselText(report_.noVessel, chinese)));
+    }
+
+    Notes = PlainLabel(this);
+    Notes->setObjectName(QStringLiteral("Notes"));
+    Notes->setWordWrap(true);
+    const QStringList notes = NoteSentences(t, report_);
+    Notes->setText(notes.isEmpty()
+                       ? Q(t.noNotes)
+                       : Q(t.notes) + QStringLiteral("\n• ") + notes.join(QStringLiteral("\n• ")));
 }
 
 CheckDialog::~CheckDialog() = default;

@@ -89,6 +89,8 @@ class CheckDialog : public QDialog {
     QPushButton* CloseButton;
 
   private:
+    void BuildPoints();
+    void BuildWords(bool chinese);
     crosscheck::ComparisonHeader Header() const;
 
     calc::TableResult table_;
