@@ -8,20 +8,14 @@
 #include <limits>
 #include <utility>
 
+#include "base/words.h"
+
 namespace cli {
 namespace {
 
 using geom::HeadKind;
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
+using ostrelix::SameWord;
 
 using geom::TakesDepth;
 using geom::TakesRadii;

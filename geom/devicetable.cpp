@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/numbers.h"
+#include "base/words.h"
 #include "geom/curvemodel.h"
 
 namespace geom {
@@ -425,10 +426,8 @@ std::optional<Unit> ParseUnit(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
         text.remove_suffix(1);
     }
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const LengthUnitFacts& row : kLengthUnits) {
-        if (lower == row.symbol) return row.unit;
+        if (ostrelix::SameWord(text, row.symbol)) return row.unit;
     }
     return std::nullopt;
 }

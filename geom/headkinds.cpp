@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geom/headkinds.h"
 
+#include "base/words.h"
 #include "geom/heads.h"
 #include "geom/vessels.h"
 
 namespace geom {
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
+using ostrelix::SameWord;
 
 // Every kind has its row, in the order of the enumeration: the table can be read by kind.
 constexpr bool RowsInKindOrder() {
