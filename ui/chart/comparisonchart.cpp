@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/common/bytetext.h"
+
 namespace ui {
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 const QColor kGrid(215, 215, 215);
 const QColor kAxis(90, 90, 90);
 
-QString ScaleText(double value) { return QString::number(value, 'g', 3); }
+QString ScaleText(double value) { return SignificantText(value, 3, "."); }
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/devicedisplay.h"
 
-#include <QLocale>
-
+#include "base/numbers.h"
 #include "geom/headkinds.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/texts.h"
@@ -119,8 +118,7 @@ QString RefusalText(const geom::TableRefusal& r, bool chinese) {
             return q(t.refuseNoVolume);
         case geom::TableProblem::SpanTooNarrow:
             return q(t.refuseSpanTooNarrow)
-                .arg(QString::number(r.low, 'g', QLocale::FloatingPointShortest),
-                     QString::number(r.high, 'g', QLocale::FloatingPointShortest))
+                .arg(Q(ostrelix::num::Shortest(r.low)), Q(ostrelix::num::Shortest(r.high)))
                 .arg(r.count);
     }
     return QString::fromStdString(r.message);

@@ -41,12 +41,10 @@ QString Fixed2(double value) { return FixedText(value, 2, "."); }
 
 // Numbers in the table's cells follow the locale, like the set-point table's copy.
 QString Cell(double value, int decimals, const std::string& decimalSeparator) {
-    QString text = QString::number(value, 'f', decimals);
     // A difference carries its sign, unless it rounds to nothing.
-    const QString zero = QString::number(0.0, 'f', decimals);
-    if (text == u'-' + zero) text = zero;
-    if (value > 0 && text != zero) text.prepend(u'+');
-    return text.replace(u'.', Q(decimalSeparator));
+    const QString text = FixedText(value, decimals, decimalSeparator);
+    const QString zero = FixedText(0.0, decimals, decimalSeparator);
+    return value > 0 && text != zero ? u'+' + text : text;
 }
 
 const geom::Vessel* VesselIn(const geom::Built& built) {
@@ -255,7 +253,7 @@ void CheckDialog::BuildPoints() {
         put(2, Q(ostrelix::num::Shortest(table_.percent[i], sep)));
         if (report_.comparison) {
             const geom::PointCheck& p = report_.comparison->points[i];
-            put(3, QString::number(p.exact, 'f', 4).replace(u'.', Q(sep)));
+            put(3, FixedText(p.exact, 4, sep));
             put(4, Cell(p.difference, 4, sep));
         }
     }
