@@ -386,7 +386,6 @@ void DeviceTableDialog::ClearTable(const QString& why) {
 
 void DeviceTableDialog::Remake() {
     EnableFields();
-    const DeviceTexts& texts = Texts(start_.chinese).device;
     vessel_.reset();
     table_.reset();
     const VesselSource source = CurrentSource();
@@ -403,40 +402,7 @@ void DeviceTableDialog::Remake() {
                 start_.shape, {start_.texts[0], start_.texts[1], start_.texts[2], start_.texts[3]},
                 start_.decimalSeparator);
         } else {
-            // The picture shows the vessel computed: none until its inputs describe one.
-            Picture->SetImage({});
-            VesselDrawing drawing;
-            geom::VesselDescription& vessel = drawing.vessel;
-            vessel.kind = source == VesselSource::Standing ? geom::VesselKind::Standing
-                                                           : geom::VesselKind::Drum;
-            vessel.diameter = Number(Diameter, DiameterLabel->text());
-            vessel.straight = Number(Straight, StraightLabel->text());
-            vessel.first.kind = KindAt(FirstHead->currentIndex());
-            vessel.second.kind = KindAt(SecondHead->currentIndex());
-            for (auto [head, depth, name] :
-                 {std::tuple{&vessel.first, FirstDepth, FirstHeadLabel},
-                  std::tuple{&vessel.second, SecondDepth, SecondHeadLabel}}) {
-                if (TakesDepth(head->kind)) {
-                    head->depth = Number(depth, name->text() + u' ' + Q(texts.depth));
-                }
-                if (head->kind == geom::HeadKind::Torispherical) {
-                    head->f = Number(DishF, DishLabel->text());
-                    head->k = Number(KnuckleK, KnuckleLabel->text());
-                }
-            }
-            // The span's ends in the picture, where they are numbers; a span that is
-            // none is told below, with the table's other choices.
-            auto spanEnd = [this](const QLineEdit* edit) -> std::optional<double> {
-                try {
-                    return OptionalNumber(edit, QString());
-                } catch (const ostrelix::Error&) {
-                    return std::nullopt;
-                }
-            };
-            drawing.spanLow = spanEnd(SpanLow).value_or(0);
-            drawing.spanHigh = spanEnd(SpanHigh);
-            Picture->SetDrawing(drawing);
-            built = geom::Build(vessel);
+            built = TypedVessel(source);
         }
         if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
             if (source != VesselSource::Shape) Picture->SetImage({});
@@ -445,26 +411,7 @@ void DeviceTableDialog::Remake() {
         }
         vessel_ = std::move(std::get<std::unique_ptr<geom::Vessel>>(built));
 
-        geom::TableOptions options;
-        options.points = Points->value();
-        options.spacing = static_cast<geom::Spacing>(std::clamp(Spacing->currentIndex(), 0, 2));
-        if (options.spacing == geom::Spacing::List) {
-            // Levels are separated by ";" or blanks, and by "," where it is no decimal
-            // separator.
-            const QRegularExpression separators(start_.decimalSeparator == ","
-                                                    ? QStringLiteral("[;\\s]+")
-                                                    : QStringLiteral("[;,\\s]+"));
-            const QStringList items = Levels->text().split(separators, Qt::SkipEmptyParts);
-            for (int i = 0; i < items.size(); ++i) {
-                options.levels.push_back(
-                    Number(items[i], Q(texts.levels) + u' ' + QString::number(i + 1)));
-            }
-        }
-        options.spanLow = OptionalNumber(SpanLow, Q(texts.spanLow)).value_or(0);
-        options.spanHigh = OptionalNumber(SpanHigh, Q(texts.spanHigh));
-        options.basis =
-            Basis->currentIndex() == 1 ? geom::VolumeBasis::Vessel : geom::VolumeBasis::Span;
-        options.unit = static_cast<geom::Unit>(std::clamp(Unit->currentIndex(), 0, kUnits - 1));
+        const geom::TableOptions options = ChosenOptions();
         geom::TableResult result = geom::MakeDeviceTable(*vessel_, options);
         if (const auto* refusal = std::get_if<geom::TableRefusal>(&result)) {
             ClearTable(ui::RefusalText(*refusal, start_.chinese));
@@ -476,6 +423,72 @@ void DeviceTableDialog::Remake() {
         return;
     }
     ShowTable();
+}
+
+// The drum or standing vessel typed in the dialog, drawn as typed; throws
+// ostrelix::Error for a box that is no number.
+geom::Built DeviceTableDialog::TypedVessel(VesselSource source) {
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    // The picture shows the vessel computed: none until its inputs describe one.
+    Picture->SetImage({});
+    VesselDrawing drawing;
+    geom::VesselDescription& vessel = drawing.vessel;
+    vessel.kind =
+        source == VesselSource::Standing ? geom::VesselKind::Standing : geom::VesselKind::Drum;
+    vessel.diameter = Number(Diameter, DiameterLabel->text());
+    vessel.straight = Number(Straight, StraightLabel->text());
+    vessel.first.kind = KindAt(FirstHead->currentIndex());
+    vessel.second.kind = KindAt(SecondHead->currentIndex());
+    for (auto [head, depth, name] : {std::tuple{&vessel.first, FirstDepth, FirstHeadLabel},
+                                     std::tuple{&vessel.second, SecondDepth, SecondHeadLabel}}) {
+        if (TakesDepth(head->kind)) {
+            head->depth = Number(depth, name->text() + u' ' + Q(texts.depth));
+        }
+        if (head->kind == geom::HeadKind::Torispherical) {
+            head->f = Number(DishF, DishLabel->text());
+            head->k = Number(KnuckleK, KnuckleLabel->text());
+        }
+    }
+    // The span's ends in the picture, where they are numbers; a span that is
+    // none is told below, with the table's other choices.
+    auto spanEnd = [this](const QLineEdit* edit) -> std::optional<double> {
+        try {
+            return OptionalNumber(edit, QString());
+        } catch (const ostrelix::Error&) {
+            return std::nullopt;
+        }
+    };
+    drawing.spanLow = spanEnd(SpanLow).value_or(0);
+    drawing.spanHigh = spanEnd(SpanHigh);
+    Picture->SetDrawing(drawing);
+    return geom::Build(vessel);
+}
+
+// The table's choices as the dialog holds them; throws ostrelix::Error for a level or a
+// span's end that is no number.
+geom::TableOptions DeviceTableDialog::ChosenOptions() const {
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    geom::TableOptions options;
+    options.points = Points->value();
+    options.spacing = static_cast<geom::Spacing>(std::clamp(Spacing->currentIndex(), 0, 2));
+    if (options.spacing == geom::Spacing::List) {
+        // Levels are separated by ";" or blanks, and by "," where it is no decimal
+        // separator.
+        const QRegularExpression separators(start_.decimalSeparator == ","
+                                                ? QStringLiteral("[;\\s]+")
+                                                : QStringLiteral("[;,\\s]+"));
+        const QStringList items = Levels->text().split(separators, Qt::SkipEmptyParts);
+        for (int i = 0; i < items.size(); ++i) {
+            options.levels.push_back(
+                Number(items[i], Q(texts.levels) + u' ' + QString::number(i + 1)));
+        }
+    }
+    options.spanLow = OptionalNumber(SpanLow, Q(texts.spanLow)).value_or(0);
+    options.spanHigh = OptionalNumber(SpanHigh, Q(texts.spanHigh));
+    options.basis =
+        Basis->currentIndex() == 1 ? geom::VolumeBasis::Vessel : geom::VolumeBasis::Span;
+    options.unit = static_cast<geom::Unit>(std::clamp(Unit->currentIndex(), 0, kUnits - 1));
+    return options;
 }
 
 void DeviceTableDialog::ShowTable() {

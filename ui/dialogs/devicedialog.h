@@ -134,6 +134,8 @@ class DeviceTableDialog : public QDialog {
     void ShowFields(const VesselFields& fields);
     VesselFields TypedFields() const;
     void EnableFields();
+    geom::Built TypedVessel(VesselSource source);
+    geom::TableOptions ChosenOptions() const;
     void ShowTable();
     void ClearTable(const QString& why);
     void ShowLookups();
