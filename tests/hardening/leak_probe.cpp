@@ -17,7 +17,7 @@
 #include <string>
 
 #include "store/statefiles.h"
-#include "ui/window/tedit.h"
+#include "ui/common/tedit.h"
 
 namespace {
 

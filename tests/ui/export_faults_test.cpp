@@ -22,11 +22,12 @@
 #include "fifo_watch.h"
 #include "table_support.h"
 #include "test_support.h"
+#include "ui/common/tedit.h"
 #include "ui/common/usersettings.h"
 #include "ui/dialogs/checkdialog.h"
 #include "ui/dialogs/devicedialog.h"
+#include "ui/report/reportform.h"
 #include "ui/window/tablemenu.h"
-#include "ui/window/tedit.h"
 
 namespace uitest {
 namespace {
@@ -201,6 +202,18 @@ TEST_F(ExportFaultTest, AHugeRememberedAnswerIsShortened) {
     ASSERT_EQ(forms.offered.size(), 1u);
     EXPECT_EQ(forms.offered[0].tagNumber, QString(ui::kShownLength, u'7'));
     EXPECT_EQ(forms.offered[0].location, QStringLiteral("Pump house"));
+}
+
+// An answer pasted megabytes long into the report form is kept whole but laid out only in
+// part, as the window's boxes do.
+TEST_F(ExportFaultTest, TheReportFormKeepsAHugeAnswerWholeAndShowsItsBeginning) {
+    ui::ReportHeader header = SampleHeader();
+    header.vessel = QString(2'000'000, u'7');
+    ui::ReportForm form(header, false);
+    form.grab();
+    EXPECT_LE(form.Vessel->displayText().size(), ui::kShownLength);
+    EXPECT_EQ(form.Header().vessel, header.vessel);
+    EXPECT_EQ(form.Header().tagNumber, header.tagNumber);
 }
 
 }  // namespace

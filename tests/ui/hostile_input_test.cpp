@@ -26,7 +26,7 @@
 #include "ui/chart/tchart.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/messageboxes.h"
-#include "ui/window/tedit.h"
+#include "ui/common/tedit.h"
 #include "ui/window/tradiogroup.h"
 #include "ui/window/unit2.h"
 #include "window_support.h"

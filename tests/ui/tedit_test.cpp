@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/window/tedit.h"
+#include "ui/common/tedit.h"
 #include "window_support.h"
 
 namespace uitest {

@@ -9,6 +9,7 @@
 
 #include "ui/common/bytetext.h"
 #include "ui/common/plaintext.h"
+#include "ui/common/tedit.h"
 #include "ui/common/texts.h"
 #include "ui/common/usersettings.h"
 
@@ -51,7 +52,9 @@ ReportForm::ReportForm(const ReportHeader& header, bool chinese, QWidget* parent
 
     auto* form = new QFormLayout;
     auto makeEdit = [&](const char* name, const char* caption, const QString& text) {
-        auto* edit = new QLineEdit(text, this);
+        // Huge answers are kept whole but laid out only in part, as the window's boxes do.
+        auto* edit = new TEdit(this);
+        edit->setText(text);
         edit->setObjectName(Q(name));
         edit->setMinimumWidth(260);
         form->addRow(PlainLabel(this, Q(caption)), edit);

@@ -9,9 +9,10 @@
 #include <QString>
 
 class QDateEdit;
-class QLineEdit;
 
 namespace ui {
+
+class TEdit;
 
 class MessageBoxes;
 
@@ -38,11 +39,11 @@ class ReportForm : public QDialog {
     ReportForm(const ReportHeader& header, bool chinese, QWidget* parent = nullptr);
     ReportHeader Header() const;
 
-    QLineEdit* TagNumber;
-    QLineEdit* Vessel;
-    QLineEdit* Location;
-    QLineEdit* Instrument;
-    QLineEdit* PreparedBy;
+    TEdit* TagNumber;
+    TEdit* Vessel;
+    TEdit* Location;
+    TEdit* Instrument;
+    TEdit* PreparedBy;
     QDateEdit* Date;
 };
 

@@ -39,7 +39,7 @@
 #include "ui/common/resources.h"
 #include "ui/common/shapepicture.h"
 #include "ui/common/texts.h"
-#include "ui/window/tedit.h"
+#include "ui/common/tedit.h"
 #include "ui/window/tradiogroup.h"
 #include "ui/window/unit2.h"
 

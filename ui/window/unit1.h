@@ -10,7 +10,7 @@
 
 #include "calc/computation.h"
 #include "store/statefiles.h"
-#include "ui/window/tedit.h"
+#include "ui/common/tedit.h"
 
 class QAction;
 class QHBoxLayout;

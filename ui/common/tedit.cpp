@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/tedit.h"
+#include "ui/common/tedit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
