@@ -278,7 +278,8 @@ TEST_F(DeviceTableTest, AShapePictureThatIsAFifoIsNotWaitedOn) {
     testsupport::FifoWatch fifo(fs::current_path() / calc::PicturePath(9));
     ASSERT_TRUE(fifo.Made());
     Open([](ui::DeviceTableDialog& d) { EXPECT_TRUE(d.Table()); });
-    EXPECT_FALSE(fifo.Opened());
+    // Opened without waiting and refused as no regular file, like a state file.
+    EXPECT_FALSE(fifo.Waited());
 }
 
 // A diameter typed as markup is quoted in the status line letter for letter; the picture
