@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "base/words.h"
 
@@ -23,14 +24,23 @@ const char* Word(HeadKind kind) { return geom::Facts(kind).word; }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// "flat, hemispherical, ... or torispherical", from the table of kinds.
-std::string KindList() {
+// The words of the kinds that `which` picks from the table of kinds, joined by ", " and
+// `last` before the last one: "flat, hemispherical, ... or torispherical".
+template <class Which>
+std::string KindList(Which which, const char* last) {
+    std::vector<const char*> words;
+    for (const geom::HeadKindFacts& row : geom::kHeadKinds) {
+        if (which(row)) words.push_back(row.word);
+    }
     std::string list;
-    for (std::size_t i = 0; i < geom::kHeadKindCount; ++i) {
-        if (i > 0) list += i + 1 == geom::kHeadKindCount ? " or " : ", ";
-        list += geom::kHeadKinds[i].word;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) list += i + 1 == words.size() ? last : ", ";
+        list += words[i];
     }
     return list;
+}
+std::string KindList() {
+    return KindList([](const geom::HeadKindFacts&) { return true; }, " or ");
 }
 
 }  // namespace
@@ -247,9 +257,10 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
     const bool depthUsed =
         (firstTakes && !(!drum && depthBottom_)) || (secondTakes && !(!drum && depthTop_));
     if (depth_ && !depthUsed) {
-        return std::string(
-            "--depth is given, but no head takes it (only ellipsoidal, conical and spherical "
-            "heads do)");
+        return "--depth is given, but no head takes it (only " +
+               KindList([](const geom::HeadKindFacts& row) { return TakesDepth(row.kind); },
+                        " and ") +
+               " heads do)";
     }
     if (firstTakes) spec.first.depth = *firstDepth;
     if (secondTakes) spec.second.depth = *secondDepth;
@@ -261,9 +272,13 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
                "radius --k, as multiples of the diameter";
     }
     if (!radii && (f_ || k_)) {
-        return std::string(f_ ? "--f" : "--k") +
-               " is given, but no head is torispherical (din28011, din28013 and asme-fd have "
-               "their radii built in)";
+        return std::string(f_ ? "--f" : "--k") + " is given, but no head is torispherical (" +
+               KindList(
+                   [](const geom::HeadKindFacts& row) {
+                       return row.form == geom::HeadForm::Torispherical && !TakesRadii(row.kind);
+                   },
+                   " and ") +
+               " have their radii built in)";
     }
     for (geom::Head* head : {&spec.first, &spec.second}) {
         if (TakesRadii(head->kind)) {
