@@ -469,6 +469,18 @@ inline constexpr InterfaceTexts kTexts[2] = {
 };
 
 // The texts of the language the flag selects.
+// Every kind of head has its name in both languages: a kind added to the table of kinds
+// without its texts does not compile.
+constexpr bool EveryHeadKindNamed() {
+    for (const InterfaceTexts& texts : kTexts) {
+        for (const char* name : texts.device.headKinds) {
+            if (name == nullptr) return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryHeadKindNamed(), "a head kind without its name");
+
 inline const InterfaceTexts& Texts(bool chinese) { return kTexts[chinese ? 1 : 0]; }
 // The texts of the interface language in use (ChineseMode).
 inline const InterfaceTexts& Texts() { return Texts(store::ChineseMode); }
