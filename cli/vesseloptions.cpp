@@ -193,7 +193,26 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
     if (!kind_) return std::string("--vessel=drum or --vessel=standing is missing");
     const bool drum = *kind_ == VesselKind::Drum;
 
-    // Options of the other kind of vessel.
+    if (auto problem = ForeignOption(drum)) return *problem;
+    if (!diameter_) return std::string("--diameter is missing");
+    if (drum && !length_) return std::string("--length is missing (the straight length)");
+    if (!drum && !height_) return std::string("--height is missing (the straight height)");
+
+    VesselSpec spec;
+    spec.kind = *kind_;
+    spec.diameter = *diameter_;
+    spec.straight = drum ? *length_ : *height_;
+    spec.first.kind = (drum ? left_ : bottom_).value_or(HeadKind::Flat);
+    spec.second.kind = (drum ? right_ : top_).value_or(HeadKind::Flat);
+    spec.overflow = overflow_;
+
+    if (auto problem = TakeDepths(spec, drum)) return *problem;
+    if (auto problem = TakeRadii(spec)) return *problem;
+    return spec;
+}
+
+// An option of the other kind of vessel, where one is given.
+std::optional<std::string> VesselOptions::ForeignOption(bool drum) const {
     const struct {
         bool given;
         const char* name;
@@ -214,20 +233,13 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
                    (drum ? "lying drum" : "standing vessel");
         }
     }
-    if (!diameter_) return std::string("--diameter is missing");
-    if (drum && !length_) return std::string("--length is missing (the straight length)");
-    if (!drum && !height_) return std::string("--height is missing (the straight height)");
+    return std::nullopt;
+}
 
-    VesselSpec spec;
-    spec.kind = *kind_;
-    spec.diameter = *diameter_;
-    spec.straight = drum ? *length_ : *height_;
-    spec.first.kind = (drum ? left_ : bottom_).value_or(HeadKind::Flat);
-    spec.second.kind = (drum ? right_ : top_).value_or(HeadKind::Flat);
-    spec.overflow = overflow_;
-
-    // Depths: a drum's heads share --depth; a standing vessel's heads take their own, or
-    // --depth for both.
+// Depths: a drum's heads share --depth; a standing vessel's heads take their own, or
+// --depth for both. Each head that takes a depth gets it; what is missing or given for
+// no head is said.
+std::optional<std::string> VesselOptions::TakeDepths(VesselSpec& spec, bool drum) const {
     const char* firstName = drum ? "left head" : "bottom";
     const char* secondName = drum ? "right head" : "top";
     const std::optional<double> firstDepth = drum ? depth_ : depthBottom_ ? depthBottom_ : depth_;
@@ -265,6 +277,11 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
     if (firstTakes) spec.first.depth = *firstDepth;
     if (secondTakes) spec.second.depth = *secondDepth;
 
+    return std::nullopt;
+}
+
+// A torispherical head's radii, given for it and only for it.
+std::optional<std::string> VesselOptions::TakeRadii(VesselSpec& spec) const {
     const bool radii = TakesRadii(spec.first.kind) || TakesRadii(spec.second.kind);
     if (radii && (!f_ || !k_)) {
         return std::string(f_ ? "--k" : "--f") +
@@ -286,7 +303,7 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
             head->k = *k_;
         }
     }
-    return spec;
+    return std::nullopt;
 }
 
 geom::Built BuildVessel(const VesselSpec& spec) {

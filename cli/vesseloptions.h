@@ -55,6 +55,9 @@ class VesselOptions {
 
   private:
     void Fail(std::string message);
+    std::optional<std::string> ForeignOption(bool drum) const;
+    std::optional<std::string> TakeDepths(VesselSpec& spec, bool drum) const;
+    std::optional<std::string> TakeRadii(VesselSpec& spec) const;
 
     bool given_ = false;
     std::string error_;
