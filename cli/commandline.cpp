@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include "calc/catalogue.h"
+
 namespace cli {
 namespace {
 
@@ -163,6 +165,15 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& args) {
         }
     }
     return line;
+}
+
+std::optional<int> ParseShape(std::string_view text) {
+    int n = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !calc::IsShape(n)) {
+        return std::nullopt;
+    }
+    return n;
 }
 
 std::string UnitList(const char* between, const char* last) {

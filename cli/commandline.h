@@ -43,6 +43,10 @@ bool IsDeviceCall(const std::vector<std::string_view>& args);
 // The arguments without the program's name, read. Reading stops at the first problem.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& args);
 
+// A shape number: decimal digits only, 1 to the number of shapes; nothing for any other
+// text.
+std::optional<int> ParseShape(std::string_view text);
+
 // The length units' symbols from their table, joined by `between`, `last` before the last:
 // "mm|cm|m|in|ft", "mm, cm, m, in or ft".
 std::string UnitList(const char* between, const char* last);

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -85,6 +84,35 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
     return out;
 }
 
+// The vessel the command line describes, into `built`: the vessel options' or the shape's
+// with its four texts; a run that fails where the command line cannot say which.
+std::optional<DeviceRun> RequestedVessel(const CommandLine& request,
+                                         std::string_view decimalSeparator, geom::Built& built) {
+    if (request.vessel.Given()) {
+        if (!request.positional.empty()) {
+            return Usage("give either SHAPE and its four texts or the vessel options, not both.");
+        }
+        auto described = request.vessel.Spec();
+        if (const auto* problem = std::get_if<std::string>(&described)) return Usage(*problem);
+        built = BuildVessel(std::get<VesselSpec>(described));
+    } else {
+        if (request.positional.size() != 5) {
+            return Usage("give SHAPE and its four texts, or the vessel options.");
+        }
+        const std::optional<int> shape = ParseShape(request.positional[0]);
+        if (!shape) return Usage("SHAPE is 1 to " + std::to_string(calc::kShapeCount) + ".");
+        try {
+            built = crosscheck::ShapeVessel(*shape,
+                                            {request.positional[1], request.positional[2],
+                                             request.positional[3], request.positional[4]},
+                                            decimalSeparator);
+        } catch (const ostrelix::Error& e) {
+            return Failure(request.format, "conversion", e.text());
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator) {
@@ -97,32 +125,7 @@ DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparato
     }
 
     geom::Built built = geom::NoVessel{};
-    if (request.vessel.Given()) {
-        if (!request.positional.empty()) {
-            return Usage("give either SHAPE and its four texts or the vessel options, not both.");
-        }
-        auto described = request.vessel.Spec();
-        if (const auto* problem = std::get_if<std::string>(&described)) return Usage(*problem);
-        built = BuildVessel(std::get<VesselSpec>(described));
-    } else {
-        if (request.positional.size() != 5) {
-            return Usage("give SHAPE and its four texts, or the vessel options.");
-        }
-        int shape = 0;
-        const std::string_view s = request.positional[0];
-        const auto r = std::from_chars(s.data(), s.data() + s.size(), shape);
-        if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !calc::IsShape(shape)) {
-            return Usage("SHAPE is 1 to " + std::to_string(calc::kShapeCount) + ".");
-        }
-        try {
-            built = crosscheck::ShapeVessel(shape,
-                                            {request.positional[1], request.positional[2],
-                                             request.positional[3], request.positional[4]},
-                                            decimalSeparator);
-        } catch (const ostrelix::Error& e) {
-            return Failure(request.format, "conversion", e.text());
-        }
-    }
+    if (auto failed = RequestedVessel(request, decimalSeparator, built)) return *failed;
     if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
         return Failure(request.format, "vessel", none->reason);
     }

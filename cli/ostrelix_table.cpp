@@ -23,7 +23,6 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -77,16 +76,6 @@ const std::string kUsage =
 
 using cli::Format;
 using cli::ParseFormat;
-
-// A shape number: decimal digits only, 1 to kShapeCount.
-std::optional<int> ParseShape(std::string_view text) {
-    int n = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !calc::IsShape(n)) {
-        return std::nullopt;
-    }
-    return n;
-}
 
 // The answer of one computation, appended to `out`. Text: the batch line
 // "OK<TAB>volume text<TAB>V<TAB>p1...<TAB>p20", "FAULT<TAB>Invalid Setting" or
@@ -236,7 +225,7 @@ int RunBatch(Format format, std::string_view sep) {
         ++count;
         if (count != fields.size()) {
             AppendInputError(out, format, "expected 5 fields separated by tabs, found ", count);
-        } else if (const auto shape = ParseShape(fields[0]); !shape) {
+        } else if (const auto shape = cli::ParseShape(fields[0]); !shape) {
             AppendInputError(out, format, "shape must be " + kShapeRange, 0);
         } else {
             const calc::Computation c =
@@ -381,7 +370,7 @@ int main(int argc, char** argv) {
         }
         return RunBatch(line.format, sep);
     }
-    const auto shape = positional.size() == 5 ? ParseShape(positional[0]) : std::nullopt;
+    const auto shape = positional.size() == 5 ? cli::ParseShape(positional[0]) : std::nullopt;
     if (!shape) {
         Complain(kUsage);
         return kUsageExit;
