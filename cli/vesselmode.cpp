@@ -20,54 +20,50 @@ std::optional<std::string> LevelProblem(const geom::Vessel& vessel,
     return std::nullopt;
 }
 
-void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vector<double>& levels,
-                  Format format, std::string_view decimalSeparator) {
-    const double total = vessel.TotalVolume();
-    const double height = vessel.Height();
-    struct Row {
-        double level, volume, percent;
-    };
-    std::vector<Row> rows;
-    for (double level : levels) {
-        const double volume = vessel.VolumeAt(level);
-        rows.push_back({level, volume, volume / total * 100});
-    }
+namespace {
 
-    if (format == Format::Json) {
-        out += "{\"totalVolume\":";
-        tableout::AppendJsonNumber(out, total);
-        out += ",\"height\":";
-        tableout::AppendJsonNumber(out, height);
-        out += ",\"rows\":[";
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (i > 0) out += ',';
-            out += "{\"level\":";
-            tableout::AppendJsonNumber(out, rows[i].level);
-            out += ",\"volume\":";
-            tableout::AppendJsonNumber(out, rows[i].volume);
-            out += ",\"volumePercent\":";
-            tableout::AppendJsonNumber(out, rows[i].percent);
-            out += '}';
-        }
-        out += "]}\n";
-        return;
+struct Row {
+    double level, volume, percent;
+};
+
+void AppendJsonRows(std::string& out, double total, double height, const std::vector<Row>& rows) {
+    out += "{\"totalVolume\":";
+    tableout::AppendJsonNumber(out, total);
+    out += ",\"height\":";
+    tableout::AppendJsonNumber(out, height);
+    out += ",\"rows\":[";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) out += ',';
+        out += "{\"level\":";
+        tableout::AppendJsonNumber(out, rows[i].level);
+        out += ",\"volume\":";
+        tableout::AppendJsonNumber(out, rows[i].volume);
+        out += ",\"volumePercent\":";
+        tableout::AppendJsonNumber(out, rows[i].percent);
+        out += '}';
     }
-    if (format == Format::Text) {
-        out += "Total volume\t";
-        ostrelix::num::AppendShortest(out, total);
-        out += "\nHeight\t";
-        ostrelix::num::AppendShortest(out, height);
-        out += "\nLevel\tVolume\tVolume %\n";
-        for (const Row& row : rows) {
-            ostrelix::num::AppendShortest(out, row.level);
-            out += '\t';
-            ostrelix::num::AppendShortest(out, row.volume);
-            out += '\t';
-            ostrelix::num::AppendShortest(out, row.percent);
-            out += '\n';
-        }
-        return;
+    out += "]}\n";
+}
+
+void AppendTextRows(std::string& out, double total, double height, const std::vector<Row>& rows) {
+    out += "Total volume\t";
+    ostrelix::num::AppendShortest(out, total);
+    out += "\nHeight\t";
+    ostrelix::num::AppendShortest(out, height);
+    out += "\nLevel\tVolume\tVolume %\n";
+    for (const Row& row : rows) {
+        ostrelix::num::AppendShortest(out, row.level);
+        out += '\t';
+        ostrelix::num::AppendShortest(out, row.volume);
+        out += '\t';
+        ostrelix::num::AppendShortest(out, row.percent);
+        out += '\n';
     }
+}
+
+void AppendDelimitedRows(std::string& out, double total, double height,
+                         const std::vector<Row>& rows, Format format,
+                         std::string_view decimalSeparator) {
     const std::string_view field =
         format == Format::Tsv ? "\t" : tableout::CsvFieldSeparator(decimalSeparator);
     auto numbers = [&](std::initializer_list<double> values) {
@@ -97,6 +93,27 @@ void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vecto
     out += field;
     numbers({height});
     out += "\r\n";
+}
+
+}  // namespace
+
+void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vector<double>& levels,
+                  Format format, std::string_view decimalSeparator) {
+    const double total = vessel.TotalVolume();
+    const double height = vessel.Height();
+    std::vector<Row> rows;
+    for (double level : levels) {
+        const double volume = vessel.VolumeAt(level);
+        rows.push_back({level, volume, volume / total * 100});
+    }
+
+    if (format == Format::Json) {
+        AppendJsonRows(out, total, height, rows);
+    } else if (format == Format::Text) {
+        AppendTextRows(out, total, height, rows);
+    } else {
+        AppendDelimitedRows(out, total, height, rows, format, decimalSeparator);
+    }
 }
 
 }  // namespace cli
