@@ -123,30 +123,14 @@ bool VesselOptions::Take(std::string_view arg) {
         return true;
     }
 
-    auto once = [&](bool taken) {
-        if (taken) Fail(std::string(name) + " is given twice");
-        return !taken;
-    };
     for (const NumberOption& o : kNumbers) {
-        if (name != o.name) continue;
-        std::optional<double>& field = this->*o.field;
-        if (!once(field.has_value())) return true;
-        const auto number = ParseOptionNumber(value);
-        if (!number) {
-            Fail(std::string(name) + ": " + Quoted(value) + " is not a number");
-            field = 0.0;  // given, so that a repetition is still told
-        } else {
-            field = *number;
-            if (std::isinf(*number) && overflow_.empty()) {
-                overflow_ = "Floating point overflow: " + std::string(arg) +
-                            " is beyond the largest number the program computes with.";
-            }
+        if (name == o.name) {
+            TakeNumber(this->*o.field, name, value, arg);
+            return true;
         }
-        return true;
     }
-
     if (name == "--vessel") {
-        if (!once(kind_.has_value())) return true;
+        if (!Once(kind_.has_value(), name)) return true;
         if (SameWord(value, "drum")) {
             kind_ = VesselKind::Drum;
         } else if (SameWord(value, "standing")) {
@@ -157,35 +141,59 @@ bool VesselOptions::Take(std::string_view arg) {
         }
         return true;
     }
+    TakeHeads(name, value);
+    return true;
+}
 
-    auto kind = [&](std::string_view text) -> std::optional<HeadKind> {
-        const auto k = geom::HeadKindFromWord(text);
-        if (!k) {
-            Fail(std::string(name) + ": " + Quoted(text) + " is no head kind; the kinds are " +
-                 KindList());
-        }
-        return k;
-    };
+bool VesselOptions::Once(bool taken, std::string_view name) {
+    if (taken) Fail(std::string(name) + " is given twice");
+    return !taken;
+}
+
+void VesselOptions::TakeNumber(std::optional<double>& field, std::string_view name,
+                               std::string_view value, std::string_view arg) {
+    if (!Once(field.has_value(), name)) return;
+    const auto number = ParseOptionNumber(value);
+    if (!number) {
+        Fail(std::string(name) + ": " + Quoted(value) + " is not a number");
+        field = 0.0;  // given, so that a repetition is still told
+        return;
+    }
+    field = *number;
+    if (std::isinf(*number) && overflow_.empty()) {
+        overflow_ = "Floating point overflow: " + std::string(arg) +
+                    " is beyond the largest number the program computes with.";
+    }
+}
+
+std::optional<HeadKind> VesselOptions::KindOf(std::string_view name, std::string_view text) {
+    const auto kind = geom::HeadKindFromWord(text);
+    if (!kind) {
+        Fail(std::string(name) + ": " + Quoted(text) + " is no head kind; the kinds are " +
+             KindList());
+    }
+    return kind;
+}
+
+void VesselOptions::TakeHeads(std::string_view name, std::string_view value) {
     if (name == "--heads") {
-        if (!once(left_.has_value())) return true;
+        if (!Once(left_.has_value(), name)) return;
         const std::size_t comma = value.find(',');
-        const std::string_view one = value.substr(0, comma);
-        left_ = kind(one).value_or(HeadKind::Flat);
+        left_ = KindOf(name, value.substr(0, comma)).value_or(HeadKind::Flat);
         right_ = left_;
         if (comma != std::string_view::npos) {
             const std::string_view two = value.substr(comma + 1);
             if (two.find(',') != std::string_view::npos) {
                 Fail("--heads: a drum has two heads, " + Quoted(value) + " names more");
             } else {
-                right_ = kind(two).value_or(HeadKind::Flat);
+                right_ = KindOf(name, two).value_or(HeadKind::Flat);
             }
         }
-        return true;
+        return;
     }
     std::optional<HeadKind>& head = name == "--bottom" ? bottom_ : top_;
-    if (!once(head.has_value())) return true;
-    head = kind(value).value_or(HeadKind::Flat);
-    return true;
+    if (!Once(head.has_value(), name)) return;
+    head = KindOf(name, value).value_or(HeadKind::Flat);
 }
 
 std::variant<VesselSpec, std::string> VesselOptions::Spec() const {

@@ -55,6 +55,12 @@ class VesselOptions {
 
   private:
     void Fail(std::string message);
+    // Whether the option is given the first time; a repetition is told.
+    bool Once(bool taken, std::string_view name);
+    void TakeNumber(std::optional<double>& field, std::string_view name, std::string_view value,
+                    std::string_view arg);
+    std::optional<geom::HeadKind> KindOf(std::string_view name, std::string_view text);
+    void TakeHeads(std::string_view name, std::string_view value);
     std::optional<std::string> ForeignOption(bool drum) const;
     std::optional<std::string> TakeDepths(VesselSpec& spec, bool drum) const;
     std::optional<std::string> TakeRadii(VesselSpec& spec) const;
