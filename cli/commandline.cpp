@@ -12,6 +12,51 @@ namespace cli {
 namespace {
 
 // A device table option; why it cannot be read, or nothing.
+// --spacing: equal, bends, or a list of levels (comma-separated; an empty list is the
+// table's to refuse).
+std::optional<std::string> ReadSpacing(CommandLine& request, std::string_view value) {
+    if (value == "equal") {
+        request.table.spacing = geom::Spacing::Equal;
+    } else if (value == "bends") {
+        request.table.spacing = geom::Spacing::Bends;
+    } else {
+        request.table.spacing = geom::Spacing::List;
+        request.table.levels.clear();
+        if (!value.empty()) {
+            auto levels = ParseNumberList(value);
+            if (const auto* problem = std::get_if<std::string>(&levels)) {
+                return "--spacing must be equal, bends or a list of levels such as "
+                       "0.5,1,1.5: " +
+                       *problem + ".";
+            }
+            request.table.levels = std::move(std::get<std::vector<double>>(levels));
+        }
+    }
+    return std::nullopt;
+}
+
+// --span=LOW:HIGH; either end may be left out: it is then the vessel's bottom or top.
+std::optional<std::string> ReadSpan(CommandLine& request, std::string_view value) {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos) {
+        return "--span must be LOW:HIGH, the 0 % and 100 % levels, not '" + std::string(value) +
+               "'.";
+    }
+    const std::string_view low = value.substr(0, colon);
+    const std::string_view high = value.substr(colon + 1);
+    request.spanLow.reset();
+    request.spanHigh.reset();
+    if (!low.empty()) {
+        request.spanLow = ParseOptionNumber(low);
+        if (!request.spanLow) return "--span: '" + std::string(low) + "' is not a level.";
+    }
+    if (!high.empty()) {
+        request.spanHigh = ParseOptionNumber(high);
+        if (!request.spanHigh) return "--span: '" + std::string(high) + "' is not a level.";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_view arg) {
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
@@ -36,48 +81,8 @@ std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_vi
         request.pointsGiven = true;
         return std::nullopt;
     }
-    if (name == "--spacing") {
-        if (value == "equal") {
-            request.table.spacing = geom::Spacing::Equal;
-        } else if (value == "bends") {
-            request.table.spacing = geom::Spacing::Bends;
-        } else {
-            // A list of levels, comma-separated; an empty list is the table's to refuse.
-            request.table.spacing = geom::Spacing::List;
-            request.table.levels.clear();
-            if (!value.empty()) {
-                auto levels = ParseNumberList(value);
-                if (const auto* problem = std::get_if<std::string>(&levels)) {
-                    return "--spacing must be equal, bends or a list of levels such as "
-                           "0.5,1,1.5: " +
-                           *problem + ".";
-                }
-                request.table.levels = std::move(std::get<std::vector<double>>(levels));
-            }
-        }
-        return std::nullopt;
-    }
-    if (name == "--span") {
-        const std::size_t colon = value.find(':');
-        if (colon == std::string_view::npos) {
-            return "--span must be LOW:HIGH, the 0 % and 100 % levels, not '" + std::string(value) +
-                   "'.";
-        }
-        // Either end may be left out: it is then the vessel's bottom or top.
-        const std::string_view low = value.substr(0, colon);
-        const std::string_view high = value.substr(colon + 1);
-        request.spanLow.reset();
-        request.spanHigh.reset();
-        if (!low.empty()) {
-            request.spanLow = ParseOptionNumber(low);
-            if (!request.spanLow) return "--span: '" + std::string(low) + "' is not a level.";
-        }
-        if (!high.empty()) {
-            request.spanHigh = ParseOptionNumber(high);
-            if (!request.spanHigh) return "--span: '" + std::string(high) + "' is not a level.";
-        }
-        return std::nullopt;
-    }
+    if (name == "--spacing") return ReadSpacing(request, value);
+    if (name == "--span") return ReadSpan(request, value);
     if (name == "--span-volume") {
         if (value == "span") {
             request.table.basis = geom::VolumeBasis::Span;
