@@ -145,31 +145,36 @@ class EllipticLyingCylinder final : public Vessel {
 
 bool Finite(double x) { return std::isfinite(x); }
 
-bool Positive(double x) { return Finite(x) && x > 0.0; }
-bool NonNegative(double x) { return Finite(x) && x >= 0.0; }
+}  // namespace
 
-// Shapes 1, 3 and 4: rectangular tanks.
-Built BoxShape(int shape, const std::array<double, 4>& boxes) {
+Built FromShape(int shape, const std::array<double, 4>& boxes) {
     const double b1 = boxes[0], b2 = boxes[1], b3 = boxes[2], b4 = boxes[3];
+    auto positive = [](double x) { return Finite(x) && x > 0.0; };
+    auto non_negative = [](double x) { return Finite(x) && x >= 0.0; };
     switch (shape) {
         case 1:
             // Rectangular tank: the box L x W x H; V(h) = L W h.
-            if (!Positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
-            if (!Positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
-            if (!Positive(b3)) return Refusal(NoVesselKind::MustBePositive, "Height");
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
+            if (!positive(b3)) return Refusal(NoVesselKind::MustBePositive, "Height");
             return detail::AtUnitScale(std::array{b1, b2, b3}, [](double l, double w, double h) {
                 return std::make_unique<PrismVessel>(l, w, h, 0.0, 1);
             });
+        case 2:
+            // Vertical cylinder: diameter D, height H, flat ends; V(h) = pi R^2 h.
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Height");
+            return StandingVessel(b1, b2, Head{}, Head{});
         case 3:
         case 4: {
             // 3, rectangular tank with sloped bottom: the box L x W x H1 over a full-plan
             // wedge of height H2 (its floor a plane from depth H2 at one wall to 0 at the
             // other); 4, with hopper bottom: the box over an inverted pyramid of height H2
             // with its point at the bottom. The full level is H1 + H2.
-            if (!Positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
-            if (!Positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
-            if (!NonNegative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height1");
-            if (!NonNegative(b4)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
+            if (!non_negative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height1");
+            if (!non_negative(b4)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
             if (!(b3 + b4 > 0.0)) {
                 return Refusal(NoVesselKind::HeightsBothZero);
             }
@@ -179,29 +184,15 @@ Built BoxShape(int shape, const std::array<double, 4>& boxes) {
                     return std::make_unique<PrismVessel>(l, w, h1, h2, power);
                 });
         }
-        default:
-            return Refusal(NoVesselKind::NoSuchShape, {}, shape);
-    }
-}
-
-// Shapes 2, 5, 6 and 7: vertical cylinders.
-Built StandingShape(int shape, const std::array<double, 4>& boxes) {
-    const double b1 = boxes[0], b2 = boxes[1], b3 = boxes[2];
-    switch (shape) {
-        case 2:
-            // Vertical cylinder: diameter D, height H, flat ends; V(h) = pi R^2 h.
-            if (!Positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
-            if (!Positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Height");
-            return StandingVessel(b1, b2, Head{}, Head{});
         case 5:
         case 7: {
             // 5, vertical cylinder with conical bottom: the cylinder D x H1 on a cone of
             // height H2 with its apex down. 7, with dished bottom: the cylinder on a
             // spherical cap of depth H2 spanning the diameter (sphere radius
             // (R^2 + H2^2) / (2 H2)). H2 = 0 is a flat bottom. The full level is H1 + H2.
-            if (!Positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
-            if (!NonNegative(b2)) return Refusal(NoVesselKind::MustNotBeNegative, "Height1");
-            if (!NonNegative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!non_negative(b2)) return Refusal(NoVesselKind::MustNotBeNegative, "Height1");
+            if (!non_negative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
             if (!(b2 + b3 > 0.0)) return Refusal(NoVesselKind::HeightsBothZero);
             if (shape == 7 && b3 > 0.5 * b1) return Refusal(NoVesselKind::DishTooDeep);
             Head bottom{shape == 5 ? HeadKind::Conical : HeadKind::Spherical, b3};
@@ -211,71 +202,39 @@ Built StandingShape(int shape, const std::array<double, 4>& boxes) {
             // Vertical cylinder with sloped bottom: diameter D, the wall H1 high at the deep
             // side and H2 at the shallow side; the floor is a plane rising delta = H1 - H2
             // across the diameter. The full level is H1.
-            if (!Positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
-            if (!Positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Height1");
-            if (!NonNegative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Height1");
+            if (!non_negative(b3)) return Refusal(NoVesselKind::MustNotBeNegative, "Height2");
             if (b3 > b2) return Refusal(NoVesselKind::ShallowAboveDeep);
             return detail::AtUnitScale(std::array{b1, b2, b3}, [](double d, double h1, double h2) {
                 return std::make_unique<SlopedCylinder>(d, h1, h2);
             });
-        default:
-            return Refusal(NoVesselKind::NoSuchShape, {}, shape);
-    }
-}
-
-// Shapes 8 to 11: the sphere and the horizontal cylinders.
-Built RoundShape(int shape, const std::array<double, 4>& boxes) {
-    const double b1 = boxes[0], b2 = boxes[1], b3 = boxes[2];
-    switch (shape) {
         case 8:
             // Sphere of diameter D; V(h) = pi h^2 (3R - h) / 3.
-            if (!Positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
             return detail::AtUnitScale(std::array{b1},
                                        [](double d) { return std::make_unique<SphereVessel>(d); });
         case 9:
             // Horizontal cylinder: length L, diameter D, flat ends; V(h) = L times the
             // circular segment below h.
-            if (!Positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
-            if (!Positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
             return LyingDrum(b2, b1, Head{}, Head{});
         case 10:
             // Horizontal elliptical cylinder: length L, section W wide and H high; V(h) is
             // W / H times the horizontal cylinder of diameter H at h. The full level is H.
-            if (!Positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
-            if (!Positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
-            if (!Positive(b3)) return Refusal(NoVesselKind::MustBePositive, "Height");
+            if (!positive(b1)) return Refusal(NoVesselKind::MustBePositive, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Width");
+            if (!positive(b3)) return Refusal(NoVesselKind::MustBePositive, "Height");
             return detail::AtUnitScale(std::array{b1, b2, b3}, [](double l, double w, double h) {
                 return std::make_unique<EllipticLyingCylinder>(l, w, h);
             });
         case 11:
             // Horizontal cylinder with hemispherical ends: straight length L (0 is a
             // sphere), diameter D; V(h) = L times the segment plus the sphere's cap at h.
-            if (!NonNegative(b1)) return Refusal(NoVesselKind::MustNotBeNegative, "Length");
-            if (!Positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
+            if (!non_negative(b1)) return Refusal(NoVesselKind::MustNotBeNegative, "Length");
+            if (!positive(b2)) return Refusal(NoVesselKind::MustBePositive, "Diameter");
             return LyingDrum(b2, b1, Head{HeadKind::Hemispherical}, Head{HeadKind::Hemispherical});
-        default:
-            return Refusal(NoVesselKind::NoSuchShape, {}, shape);
-    }
-}
-
-}  // namespace
-
-Built FromShape(int shape, const std::array<double, 4>& boxes) {
-    switch (shape) {
-        case 1:
-        case 3:
-        case 4:
-            return BoxShape(shape, boxes);
-        case 2:
-        case 5:
-        case 6:
-        case 7:
-            return StandingShape(shape, boxes);
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-            return RoundShape(shape, boxes);
         default:
             return Refusal(NoVesselKind::NoSuchShape, {}, shape);
     }

@@ -88,7 +88,8 @@ struct Head {
     double k = 0;      // Torispherical: knuckle radius k x D
 };
 
-// The depth of a head on a vessel of diameter D (for the typed kinds, the typed depth).
+// The depth of a head on a vessel of diameter D (for the typed kinds, the typed depth;
+// 0 for a flat end, NaN for a head that cannot close D).
 double HeadDepth(const Head& head, double diameter);
 
 // A lying drum: diameter D, straight (cylindrical) length L, a head at each end.

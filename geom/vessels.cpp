@@ -215,7 +215,7 @@ Built Checked(std::unique_ptr<Vessel> vessel) {
     return vessel;
 }
 
-double UnitScale(std::initializer_list<double> dims) {
+double UnitScale(std::span<const double> dims) {
     double largest = 0.0;
     for (double d : dims) {
         if (std::isfinite(d)) largest = std::max(largest, std::abs(d));
@@ -234,12 +234,9 @@ std::unique_ptr<Vessel> Rescaled(std::unique_ptr<Vessel> inner, double scale) {
 }  // namespace detail
 
 double HeadDepth(const Head& head, double diameter) {
-    if (TakesDepth(head.kind)) {
-        // A depth too small to tell from the rim disc is a flat end.
-        return head.depth < detail::kFlatHeadShare * diameter ? 0.0 : head.depth;
-    }
-    // A head that cannot close this diameter (a torispherical head outside
-    // 0 < k < 0.5, f >= 0.5) has no depth: NaN.
+    // A head that cannot close this diameter (a torispherical head outside 0 < k < 0.5,
+    // f >= 0.5, a depth that is no length) has no depth: NaN. One too shallow to tell from
+    // the rim disc is a flat end: 0.
     if (detail::HeadProblem(head, diameter)) return std::numeric_limits<double>::quiet_NaN();
     return detail::ResolveHead(head, diameter).a;
 }
@@ -263,7 +260,7 @@ Built HeadedCylinder(double diameter, double straight, const Head& first, const 
     }
     auto typedDepth = [](const Head& head) { return TakesDepth(head.kind) ? head.depth : 0.0; };
     const double scale =
-        detail::UnitScale({diameter, straight, typedDepth(first), typedDepth(second)});
+        detail::UnitScale(std::array{diameter, straight, typedDepth(first), typedDepth(second)});
     const double d = diameter / scale;
     const double l = straight / scale;
     if (detail::LosesDigits(diameter, d) || detail::LosesDigits(straight, l)) {

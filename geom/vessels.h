@@ -2,11 +2,11 @@
 #pragma once
 // Shared by the builders: every vessel is computed at unit scale and checked once more
 // before it is handed out.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <tuple>
 
 #include "geom/vessel.h"
@@ -25,7 +25,7 @@ Built Checked(std::unique_ptr<Vessel> vessel);
 
 // The power of two 2^e that brings the largest of the finite dimensions into [0.5, 1);
 // 1 when there is none greater than 0.
-double UnitScale(std::initializer_list<double> dims);
+double UnitScale(std::span<const double> dims);
 
 // A positive dimension that has lost digits at unit scale (divided by the scale it is no
 // longer a normal number).
@@ -42,11 +42,7 @@ std::unique_ptr<Vessel> Rescaled(std::unique_ptr<Vessel> inner, double scale);
 // checked. A dimension that would lose its digits there is refused as out of range.
 template <std::size_t N, class Make>
 Built AtUnitScale(const std::array<double, N>& dims, Make make) {
-    double largest = 0.0;
-    for (double d : dims) {
-        if (std::isfinite(d)) largest = std::max(largest, std::abs(d));
-    }
-    const double scale = UnitScale({largest});
+    const double scale = UnitScale(dims);
     std::array<double, N> unit{};
     for (std::size_t i = 0; i < N; ++i) {
         unit[i] = dims[i] / scale;

@@ -8,8 +8,6 @@
 
 namespace ui {
 
-namespace {}  // namespace
-
 tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese) {
     const tableout::Header words = ColumnHeader(chinese);
     return {words[0], words[1], words[2], words[3], words[4]};
@@ -91,33 +89,32 @@ QString NoVesselText(const geom::NoVessel& why, bool chinese) {
 QString RefusalText(const geom::TableRefusal& r, bool chinese) {
     if (!chinese) return QString::fromStdString(r.message);
     const DeviceTexts& t = Texts(true).device;
-    auto q = [](const char* text) { return QString::fromUtf8(text); };
     switch (r.problem) {
         case geom::TableProblem::PointCount:
-            return q(t.refusePointCount).arg(r.count);
+            return Q(t.refusePointCount).arg(r.count);
         case geom::TableProblem::TooFewPoints:
-            return q(t.refuseTooFew).arg(r.count).arg(r.needed - 2).arg(r.needed);
+            return Q(t.refuseTooFew).arg(r.count).arg(r.needed - 2).arg(r.needed);
         case geom::TableProblem::EmptyList:
-            return q(t.refuseEmptyList);
+            return Q(t.refuseEmptyList);
         case geom::TableProblem::ListNotRising:
-            return q(t.refuseListNotRising)
+            return Q(t.refuseListNotRising)
                 .arg(r.index)
                 .arg(InSentence(r.value))
                 .arg(r.index - 1)
                 .arg(InSentence(r.other));
         case geom::TableProblem::ListOutside:
-            return q(t.refuseListOutside)
+            return Q(t.refuseListOutside)
                 .arg(r.index)
                 .arg(InSentence(r.value), InSentence(r.low), InSentence(r.high));
         case geom::TableProblem::SpanOrder:
-            return q(t.refuseSpanOrder).arg(InSentence(r.low), InSentence(r.high));
+            return Q(t.refuseSpanOrder).arg(InSentence(r.low), InSentence(r.high));
         case geom::TableProblem::SpanOutside:
-            return q(t.refuseSpanOutside)
+            return Q(t.refuseSpanOutside)
                 .arg(InSentence(r.low), InSentence(r.high), InSentence(r.other));
         case geom::TableProblem::NoVolume:
-            return q(t.refuseNoVolume);
+            return Q(t.refuseNoVolume);
         case geom::TableProblem::SpanTooNarrow:
-            return q(t.refuseSpanTooNarrow)
+            return Q(t.refuseSpanTooNarrow)
                 .arg(Q(ostrelix::num::Shortest(r.low)), Q(ostrelix::num::Shortest(r.high)))
                 .arg(r.count);
     }

@@ -22,13 +22,7 @@ void WriteExportFile(const QString& path, std::string_view bytes) {
                                   ": it is no regular file (a folder, a device or a pipe), and "
                                   "is left as it is.");
     }
-    try {
-        store::ReplaceRegularFile(QFile::encodeName(path).toStdString(), bytes);
-    } catch (const ostrelix::Error& error) {
-        if (error.kind() != ostrelix::ErrorKind::CannotCreate) throw;
-        // The store names the path in the system's bytes; the user is shown it as typed.
-        throw ostrelix::Error(error.kind(), "Cannot create file " + shown.toStdString());
-    }
+    store::ReplaceRegularFile(QFile::encodeName(path).toStdString(), bytes);
 }
 
 }  // namespace ui

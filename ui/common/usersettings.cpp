@@ -38,8 +38,8 @@ std::unique_ptr<QSettings> OpenUserSettings(MessageBoxes& boxes, bool chinese) {
     if (!told) {
         told = true;
         const InterfaceTexts& texts = Texts(chinese);
-        boxes.Show({QString::fromUtf8(texts.settingsNotKept).arg(QDir::toNativeSeparators(path)),
-                    QString::fromUtf8(texts.warningCaption), QMessageBox::Warning, QMessageBox::Ok,
+        boxes.Show({Q(texts.settingsNotKept).arg(QDir::toNativeSeparators(path)),
+                    Q(texts.warningCaption), QMessageBox::Warning, QMessageBox::Ok,
                     QMessageBox::Ok});
     }
     return nullptr;
