@@ -8,6 +8,7 @@
 // where the window shows a number, "." in files read by programs and inside sentences
 // (where a comma would read as a list).
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -79,5 +80,52 @@ inline std::string Significant(double value, int digits, std::string_view separa
 
 // A number inside a sentence: six significant digits, with a point.
 inline std::string InSentence(double value) { return Significant(value, 6); }
+
+// `decimals` digits after the separator, a value exactly halfway rounded away from zero
+// (0.125 -> 0.13), as the chart's legend rounds its percentages.
+inline std::string FixedHalfAway(double value, int decimals, std::string_view separator = ".") {
+    if (!std::isfinite(value)) return Shortest(value, separator);
+    // The exact decimal expansion of the double: a tie is the digit 5 with nothing after it.
+    static thread_local char exact[1500];
+    const auto end =
+        std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::fixed, 1100)
+            .ptr;
+    const std::string_view text(exact, static_cast<std::size_t>(end - exact));
+    const std::size_t cut = text.find('.') + 1 + static_cast<std::size_t>(decimals);
+    const bool tie = cut < text.size() && text[cut] == '5' &&
+                     text.find_first_not_of('0', cut + 1) == std::string_view::npos;
+    return Fixed(tie ? std::nextafter(value, value < 0 ? -INFINITY : INFINITY) : value, decimals,
+                 separator);
+}
+
+// What the user reads, copies and prints, or every digit the program holds.
+enum class Digits { Shown, Every };
+
+// Values that reach the user. Shown: a set-point table's Volume % with two decimals
+// rounded as the legend rounds them; an exact table's percentages with three decimals;
+// levels and volumes with seven significant digits, trailing zeros dropped. Every digit:
+// a stored single in its shortest exact text, a double with fifteen significant digits
+// (the digits a double holds for certain: 0.46, not 0.45999999999999996).
+inline std::string SetPointPercent(float value, Digits digits, std::string_view separator = ".") {
+    return digits == Digits::Shown ? FixedHalfAway(value, 2, separator)
+                                   : Shortest(value, separator);
+}
+inline std::string Quantity(float value, Digits digits, std::string_view separator = ".") {
+    return digits == Digits::Shown ? Significant(value + 0.0, 7, separator)
+                                   : Shortest(value + 0.0f, separator);
+}
+inline std::string Quantity(double value, Digits digits, std::string_view separator = ".") {
+    return Significant(value + 0.0, digits == Digits::Shown ? 7 : 15, separator);
+}
+inline std::string ExactPercent(double value, Digits digits, std::string_view separator = ".") {
+    return digits == Digits::Shown ? Fixed(value, 3, separator)
+                                   : Significant(value + 0.0, 15, separator);
+}
+// A difference of two percentages in points: below 1e-9 point it is rounding noise, 0.
+inline constexpr double kNoiseDifference = 1e-9;
+inline std::string PercentDifference(double value, Digits digits,
+                                     std::string_view separator = ".") {
+    return ExactPercent(std::fabs(value) < kNoiseDifference ? 0.0 : value, digits, separator);
+}
 
 }  // namespace ostrelix::num

@@ -131,3 +131,40 @@ TEST(NumberText, FixedAndSignificantAsPrintfWritesThem) {
 }
 
 }  // namespace
+
+namespace {
+namespace num = ostrelix::num;
+}
+
+// A halfway value rounds away from zero, as the legend rounds; anything else to nearest.
+TEST(NumberText, FixedHalfAwayRoundsTiesAwayFromZero) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.125, "0.13"},  {-0.125, "-0.13"},     {2.675, "2.67"},  // 2.675 lies below
+                 {0.375, "0.38"},  {24.499998f, "24.50"}, {81.99999f, "82.00"},
+                 {0.0049, "0.00"}, {-0.001, "0.00"},      {99.995, "100.00"}};
+    for (const auto& c : cases) EXPECT_EQ(num::FixedHalfAway(c.value, 2), c.text) << c.value;
+    EXPECT_EQ(num::FixedHalfAway(0.125, 2, ","), "0,13");
+}
+
+// The presentation rule: shown digits and every digit, for the values named in the
+// complaints that called for it.
+TEST(NumberText, WhatTheUserSeesAndEveryDigit) {
+    using num::Digits;
+    EXPECT_EQ(num::SetPointPercent(24.499998f, Digits::Shown), "24.50");
+    EXPECT_EQ(num::SetPointPercent(24.499998f, Digits::Every), "24.499998");
+    EXPECT_EQ(num::Quantity(0.25500003f, Digits::Shown), "0.255");
+    EXPECT_EQ(num::Quantity(0.25500003f, Digits::Every), "0.25500003");
+    EXPECT_EQ(num::Quantity(0.0736310951269968, Digits::Shown), "0.0736311");
+    EXPECT_EQ(num::Quantity(0.45999999999999996, Digits::Every), "0.46");
+    EXPECT_EQ(num::Quantity(0.45999999999999996, Digits::Shown), "0.46");
+    EXPECT_EQ(num::Quantity(-0.0, Digits::Shown), "0");
+    EXPECT_EQ(num::ExactPercent(100.00000000000003, Digits::Every), "100");
+    EXPECT_EQ(num::ExactPercent(100.00000000000003, Digits::Shown), "100.000");
+    EXPECT_EQ(num::ExactPercent(24.4999, Digits::Shown, ","), "24,500");
+    EXPECT_EQ(num::PercentDifference(-1.42e-14, Digits::Every), "0");
+    EXPECT_EQ(num::PercentDifference(-1.42e-14, Digits::Shown), "0.000");
+    EXPECT_EQ(num::PercentDifference(-7.2312, Digits::Shown), "-7.231");
+    EXPECT_EQ(num::PercentDifference(2e-9, Digits::Every), "2e-09");
+}
