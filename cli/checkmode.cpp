@@ -7,23 +7,14 @@
 #include "calc/catalogue.h"
 #include "calc/setpoints.h"
 #include "calc/text.h"
+#include "crosscheck/comparison.h"
 #include "crosscheck/crosscheck.h"
 #include "tableout/tableout.h"
 
 namespace cli {
 namespace {
 
-const char* VerdictWord(geom::Verdict verdict) {
-    switch (verdict) {
-        case geom::Verdict::Agrees:
-            return "agrees";
-        case geom::Verdict::Minor:
-            return "minor";
-        case geom::Verdict::Differs:
-            return "differs";
-    }
-    return "";
-}
+namespace num = ostrelix::num;
 
 // What the check found, in the form every format writes.
 struct Found {
@@ -44,31 +35,32 @@ Found Check(const calc::TableResult& result) {
     return found;
 }
 
-void AppendText(std::string& out, const calc::TableResult& result, const Found& found) {
+void AppendText(std::string& out, const calc::TableResult& result, const Found& found,
+                num::Digits digits) {
     const auto& c = found.report.comparison;
     out += result.volumeText;
     out += '\t';
-    ostrelix::num::AppendShortest(out, result.volume);
+    out += num::Quantity(result.volume, digits);
     out += '\n';
     for (int i = 0; i < calc::kPoints; ++i) {
         out += calc::StepLabel(i);
         out += '\t';
-        ostrelix::num::AppendShortest(out, result.percent[i]);
+        out += num::SetPointPercent(result.percent[i], digits);
         if (c) {
             out += '\t';
-            ostrelix::num::AppendShortest(out, c->points[i].exact);
+            out += num::ExactPercent(c->points[i].exact, digits);
             out += '\t';
-            ostrelix::num::AppendShortest(out, c->points[i].difference);
+            out += num::PercentDifference(c->points[i].difference, digits);
         }
         out += '\n';
     }
     if (c) {
         out += "Largest difference\t";
-        ostrelix::num::AppendShortest(out, c->largest);
+        out += num::PercentDifference(c->largest, digits);
         out += '\t';
         out += calc::StepLabel(c->largestPoint);
         out += "\nVerdict\t";
-        out += VerdictWord(c->verdict);
+        out += crosscheck::VerdictWord(c->verdict);
         out += '\t';
         out += geom::VerdictText(c->verdict, c->largest);
         out += '\n';
@@ -84,61 +76,10 @@ void AppendText(std::string& out, const calc::TableResult& result, const Found& 
     }
     if (c) {
         out += "Interpolation error\t";
-        ostrelix::num::AppendShortest(out, c->transmitter.points);
+        out += num::PercentDifference(c->transmitter.points, digits);
         out += '\t';
-        ostrelix::num::AppendShortest(out, c->transmitter.level);
+        out += num::Quantity(c->transmitter.level, digits);
         out += '\n';
-    }
-}
-
-void AppendDelimited(std::string& out, const calc::TableResult& result, const Found& found,
-                     std::string_view fieldSeparator, std::string_view decimalSeparator) {
-    const auto& c = found.report.comparison;
-    const tableout::Table table =
-        tableout::FromResult(result, calc::Shape(result.shape).descriptiveName);
-    const tableout::Header header = tableout::EnglishHeader();
-    auto line = [&](std::initializer_list<std::string_view> fields) {
-        bool first = true;
-        for (std::string_view field : fields) {
-            if (!first) out += fieldSeparator;
-            first = false;
-            tableout::AppendField(out, field, fieldSeparator);
-        }
-        out += "\r\n";
-    };
-    auto number = [&](double value) { return ostrelix::num::Shortest(value, decimalSeparator); };
-
-    for (const std::string& name : header) {
-        tableout::AppendField(out, name, fieldSeparator);
-        out += fieldSeparator;
-    }
-    tableout::AppendField(out, "Exact %", fieldSeparator);
-    out += fieldSeparator;
-    tableout::AppendField(out, "Difference", fieldSeparator);
-    out += "\r\n";
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        tableout::AppendRow(out, table.rows[i], fieldSeparator, decimalSeparator);
-        out += fieldSeparator;
-        if (c) {
-            tableout::AppendNumberField(out, c->points[i].exact, fieldSeparator, decimalSeparator);
-            out += fieldSeparator;
-            tableout::AppendNumberField(out, c->points[i].difference, fieldSeparator,
-                                        decimalSeparator);
-        } else {
-            out += fieldSeparator;
-        }
-        out += "\r\n";
-    }
-    out += "\r\n";
-    if (c) {
-        line({"Largest difference", number(c->largest), calc::StepLabel(c->largestPoint)});
-        line({"Verdict", VerdictWord(c->verdict), geom::VerdictText(c->verdict, c->largest)});
-    } else {
-        line({"No exact table", found.report.noVessel.reason});
-    }
-    for (const std::string& note : found.notes) line({"Note", note});
-    if (c) {
-        line({"Interpolation error", number(c->transmitter.points), number(c->transmitter.level)});
     }
 }
 
@@ -183,7 +124,7 @@ void AppendJson(std::string& out, const calc::TableResult& result, const Found& 
             }
             o += ",\"verdict\":";
             if (c) {
-                tableout::AppendJsonString(o, VerdictWord(c->verdict));
+                tableout::AppendJsonString(o, crosscheck::VerdictWord(c->verdict));
                 o += ",\"verdictText\":";
                 tableout::AppendJsonString(o, geom::VerdictText(c->verdict, c->largest));
             } else {
@@ -205,18 +146,23 @@ void AppendJson(std::string& out, const calc::TableResult& result, const Found& 
 }  // namespace
 
 void AppendCheck(std::string& out, const calc::TableResult& result, Format format,
-                 std::string_view decimalSeparator) {
+                 num::Digits digits, std::string_view decimalSeparator) {
     const Found found = Check(result);
+    const tableout::Table table =
+        tableout::FromResult(result, calc::Shape(result.shape).descriptiveName);
     switch (format) {
         case Format::Text:
-            AppendText(out, result, found);
+            AppendText(out, result, found, digits);
             break;
         case Format::Tsv:
-            AppendDelimited(out, result, found, "\t", decimalSeparator);
+            out += crosscheck::ComparisonDelimited(table, found.report,
+                                                   crosscheck::EnglishComparisonWords(found.report),
+                                                   "\t", decimalSeparator, digits);
             break;
         case Format::Csv:
-            AppendDelimited(out, result, found, tableout::CsvFieldSeparator(decimalSeparator),
-                            decimalSeparator);
+            out += crosscheck::ComparisonCsv(table, found.report,
+                                             crosscheck::EnglishComparisonWords(found.report),
+                                             decimalSeparator, digits);
             break;
         case Format::Json:
             AppendJson(out, result, found);

@@ -7,14 +7,18 @@
 //
 //   text  the table's text lines with two more columns (exact %, difference), then
 //         "Largest difference", "Verdict", "Note" and "Interpolation error" lines;
-//   tsv, csv  the table's rows with the columns "Exact %" and "Difference", an empty
-//         line, then the same summary as rows of a label and its values;
+//   tsv, csv  the summary as lines of a label and its values ("Verdict", "Largest
+//         difference", "Interpolation error", "Note"), an empty line, then the table's
+//         rows with the columns "Exact %" and "Difference": the layout of the window's
+//         copy and CSV of the check;
 //   json  the table's object; each row gains "exactPercent" and "difference" (set point
 //         less exact, in points), the object "exact" ({"totalVolume", "height"} of the
 //         true vessel), "maxDifference", "maxDifferencePoint", "verdict" ("agrees",
 //         "minor" or "differs"), "verdictText", "notes" (texts), "interpolationError"
 //         and "interpolationErrorLevel". Where the boxes describe no vessel: "exact" null,
 //         "reason", and null for every figure of the comparison.
+//   Numbers in text, tsv and csv in the digits asked for (--digits); json keeps every
+//   digit.
 #include <string>
 #include <string_view>
 
@@ -24,6 +28,6 @@
 namespace cli {
 
 void AppendCheck(std::string& out, const calc::TableResult& result, Format format,
-                 std::string_view decimalSeparator);
+                 ostrelix::num::Digits digits, std::string_view decimalSeparator);
 
 }  // namespace cli

@@ -71,6 +71,12 @@ std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_vi
         request.format = *format;
         return std::nullopt;
     }
+    if (name == "--digits") {
+        const auto digits = ParseDigits(value);
+        if (!digits) return std::string(kDigitsProblem) + ", not '" + std::string(value) + "'.";
+        request.digits = *digits;
+        return std::nullopt;
+    }
     if (name == "--points") {
         int points = 0;
         const auto r = std::from_chars(value.data(), value.data() + value.size(), points);
@@ -130,6 +136,14 @@ bool ReadShapeOption(CommandLine& line, std::string_view arg) {
             return true;
         }
         line.format = *format;
+    } else if (arg.starts_with("--digits=")) {
+        const std::string_view value = arg.substr(std::strlen("--digits="));
+        const auto digits = ParseDigits(value);
+        if (!digits) {
+            line.problem = std::string(kDigitsProblem) + ", not '" + std::string(value) + "'";
+            return true;
+        }
+        line.digits = *digits;
     } else {
         return false;
     }

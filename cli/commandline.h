@@ -21,6 +21,7 @@ namespace cli {
 struct CommandLine {
     bool device = false;  // --device before any "--"
     Format format = Format::Text;
+    ostrelix::num::Digits digits = ostrelix::num::Digits::Every;  // --digits
     // The first argument that cannot be read, in words; without --device an unreadable
     // --format is told by the usage alone (unreadableFormat).
     std::optional<std::string> problem;

@@ -33,14 +33,18 @@ const std::string kUsage =
     "           [--span=LOW:HIGH] [--span-volume=span|vessel] [--unit=" +
     UnitList("|", "|") +
     "]\n"
-    "           [--format=text|tsv|csv|json] SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
+    "           [--format=text|tsv|csv|json] [--digits=all|shown]\n"
+    "           SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       ostrelix-table --device [options as above] VESSEL OPTIONS\n"
     "VESSEL OPTIONS:\n";
 
 const char kUsageEnd[] =
     "N is 2 to 32 (21 by default). The levels of a list and the span's ends are lengths\n"
     "from the vessel's lowest point; the span is the whole vessel by default, and the\n"
-    "volume % is of the span unless --span-volume=vessel.\n";
+    "volume % is of the span unless --span-volume=vessel. --digits=shown writes the\n"
+    "numbers of text, tsv and csv as the dialog shows them (percentages with three\n"
+    "decimals, levels and volumes with seven significant digits); all (the default)\n"
+    "writes fifteen significant digits. JSON keeps every digit.\n";
 
 DeviceRun Usage(const std::string& problem) {
     return {kDeviceUsageExit, "",
@@ -57,8 +61,10 @@ DeviceRun Failure(Format format, const char* kind, const std::string& message) {
 }
 
 std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vessel,
-                       std::string_view sep) {
-    auto number = [sep](double value) { return ostrelix::num::Shortest(value, sep); };
+                       ostrelix::num::Digits digits, std::string_view sep) {
+    namespace num = ostrelix::num;
+    auto number = [&](double value) { return num::Quantity(value, digits, sep); };
+    auto points = [&](double value) { return num::PercentDifference(value, digits, sep); };
     std::string out;
     out += "Total volume\t" + number(vessel.TotalVolume()) + "\n";
     out += "Height\t" + number(vessel.Height()) + "\n";
@@ -68,9 +74,9 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
     out += "Shape changes";
     for (double level : vessel.Transitions()) out += "\t" + number(level);
     out += "\n";
-    out += "Interpolation error\t" + number(table.worst.points) + "\tat level\t" +
+    out += "Interpolation error\t" + points(table.worst.points) + "\tat level\t" +
            number(table.worst.level) + "\n";
-    out += "Interpolation error of 21 equal points\t" + number(table.equal21.points) + "\n";
+    out += "Interpolation error of 21 equal points\t" + points(table.equal21.points) + "\n";
     out += "\n";
     auto line = [&out](const std::vector<std::string>& fields) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -80,7 +86,7 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
         out += '\n';
     };
     line(tableout::DeviceHeader(table, tableout::EnglishDeviceColumnWords()));
-    for (const auto& fields : tableout::DeviceCells(table, sep)) line(fields);
+    for (const auto& fields : tableout::DeviceCells(table, sep, digits)) line(fields);
     return out;
 }
 
@@ -142,11 +148,11 @@ DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparato
     const tableout::DeviceColumnWords words = tableout::EnglishDeviceColumnWords();
     switch (request.format) {
         case Format::Text:
-            return {0, TextReport(table, vessel, decimalSeparator), ""};
+            return {0, TextReport(table, vessel, request.digits, decimalSeparator), ""};
         case Format::Tsv:
-            return {0, tableout::DeviceTsv(table, words, decimalSeparator), ""};
+            return {0, tableout::DeviceTsv(table, words, decimalSeparator, request.digits), ""};
         case Format::Csv:
-            return {0, tableout::DeviceCsv(table, words, decimalSeparator), ""};
+            return {0, tableout::DeviceCsv(table, words, decimalSeparator, request.digits), ""};
         case Format::Json:
             return {0, tableout::DeviceJson(table, vessel) + "\n", ""};
     }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The companion's output formats (--format=text|tsv|csv|json).
+// The companion's output formats (--format=text|tsv|csv|json) and digits
+// (--digits=all|shown).
 #include <optional>
 #include <string_view>
+
+#include "base/numbers.h"
 
 namespace cli {
 
@@ -15,5 +18,15 @@ inline std::optional<Format> ParseFormat(std::string_view name) {
     if (name == "json") return Format::Json;
     return std::nullopt;
 }
+
+// all: every digit (a double with 15 significant digits, a single in its shortest exact
+// text); shown: the digits the window shows.
+inline std::optional<ostrelix::num::Digits> ParseDigits(std::string_view name) {
+    if (name == "all") return ostrelix::num::Digits::Every;
+    if (name == "shown") return ostrelix::num::Digits::Shown;
+    return std::nullopt;
+}
+
+inline constexpr const char* kDigitsProblem = "--digits must be all or shown";
 
 }  // namespace cli

@@ -66,6 +66,9 @@ const std::string kUsage =
     "       ostrelix-table --device ...   (a transmitter's exact table: see "
     "ostrelix-table --device --help)\n"
     "FORMAT is text (the default), tsv, csv or json.\n"
+    "--digits=shown writes tsv and csv (and the text of --check and the vessel options)\n"
+    "with the digits the window shows; all (the default) writes every digit, doubles\n"
+    "with fifteen significant digits. JSON keeps every digit.\n"
     "SHAPE is " +
     kShapeRange +
     ".\n"
@@ -268,7 +271,7 @@ int VesselFailure(Format format, const char* kind, std::string_view message) {
 }
 
 int RunVessel(const cli::VesselSpec& spec, const std::vector<double>& levels, Format format,
-              std::string_view sep) {
+              ostrelix::num::Digits digits, std::string_view sep) {
     const geom::Built built = cli::BuildVessel(spec);
     if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
         return VesselFailure(format, "vessel", none->reason);
@@ -280,18 +283,18 @@ int RunVessel(const cli::VesselSpec& spec, const std::vector<double>& levels, Fo
         return VesselFailure(format, "levels", *problem);
     }
     Output output;
-    cli::AppendVessel(output.Buffer(), vessel, levels, format, sep);
+    cli::AppendVessel(output.Buffer(), vessel, levels, format, digits, sep);
     return output.Flush() ? 0 : output.Failed();
 }
 
 int RunOne(int shape, const std::array<std::string_view, 4>& texts, Format format, bool check,
-           std::string_view sep) {
+           ostrelix::num::Digits digits, std::string_view sep) {
     const calc::Computation c = calc::Compute(shape, texts, sep);
     Output output;
     std::string& out = output.Buffer();
     const auto* result = std::get_if<calc::TableResult>(&c);
     if (check && result != nullptr) {
-        cli::AppendCheck(out, *result, format, sep);
+        cli::AppendCheck(out, *result, format, digits, sep);
         return output.Flush() ? 0 : output.Failed();
     }
     if (format == Format::Json) {
@@ -321,8 +324,8 @@ int RunOne(int shape, const std::array<std::string_view, 4>& texts, Format forma
         const tableout::Table table =
             tableout::FromResult(*result, calc::Shape(shape).descriptiveName);
         out += format == Format::Tsv
-                   ? tableout::Delimited(table, tableout::EnglishHeader(), "\t", sep)
-                   : tableout::Csv(table, tableout::EnglishHeader(), sep);
+                   ? tableout::Delimited(table, tableout::EnglishHeader(), "\t", sep, digits)
+                   : tableout::Csv(table, tableout::EnglishHeader(), sep, digits);
     }
     return output.Flush() ? 0 : output.Failed();
 }
@@ -358,7 +361,8 @@ int main(int argc, char** argv) {
         auto spec = line.vessel.Spec();
         if (const auto* problem = std::get_if<std::string>(&spec)) return Usage(*problem);
         return RunVessel(std::get<cli::VesselSpec>(spec),
-                         line.levels.value_or(std::vector<double>{}), line.format, sep);
+                         line.levels.value_or(std::vector<double>{}), line.format, line.digits,
+                         sep);
     }
     if (line.levels) return Usage("--levels belongs to the vessel options");
     if (line.batch && line.check) return Usage("--check answers one table, not a batch");
@@ -376,5 +380,5 @@ int main(int argc, char** argv) {
         return kUsageExit;
     }
     return RunOne(*shape, {positional[1], positional[2], positional[3], positional[4]}, line.format,
-                  line.check, sep);
+                  line.check, line.digits, sep);
 }

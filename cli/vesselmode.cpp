@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/vesselmode.h"
 
+#include <array>
+
 #include "base/numbers.h"
 #include "calc/text.h"
 #include "tableout/tableout.h"
 
 namespace cli {
+
+namespace num = ostrelix::num;
 
 std::optional<std::string> LevelProblem(const geom::Vessel& vessel,
                                         const std::vector<double>& levels) {
@@ -45,60 +49,44 @@ void AppendJsonRows(std::string& out, double total, double height, const std::ve
     out += "]}\n";
 }
 
-void AppendTextRows(std::string& out, double total, double height, const std::vector<Row>& rows) {
-    out += "Total volume\t";
-    ostrelix::num::AppendShortest(out, total);
-    out += "\nHeight\t";
-    ostrelix::num::AppendShortest(out, height);
+// The numbers of a row in the digits asked for: lengths and volumes, then the share.
+std::array<std::string, 3> RowTexts(const Row& row, num::Digits digits, std::string_view sep) {
+    return {num::Quantity(row.level, digits, sep), num::Quantity(row.volume, digits, sep),
+            num::ExactPercent(row.percent, digits, sep)};
+}
+
+void AppendTextRows(std::string& out, double total, double height, const std::vector<Row>& rows,
+                    num::Digits digits) {
+    out += "Total volume\t" + num::Quantity(total, digits);
+    out += "\nHeight\t" + num::Quantity(height, digits);
     out += "\nLevel\tVolume\tVolume %\n";
     for (const Row& row : rows) {
-        ostrelix::num::AppendShortest(out, row.level);
-        out += '\t';
-        ostrelix::num::AppendShortest(out, row.volume);
-        out += '\t';
-        ostrelix::num::AppendShortest(out, row.percent);
-        out += '\n';
+        const auto texts = RowTexts(row, digits, ".");
+        out += texts[0] + '\t' + texts[1] + '\t' + texts[2] + '\n';
     }
 }
 
 void AppendDelimitedRows(std::string& out, double total, double height,
-                         const std::vector<Row>& rows, Format format,
+                         const std::vector<Row>& rows, Format format, num::Digits digits,
                          std::string_view decimalSeparator) {
     const std::string_view field =
         format == Format::Tsv ? "\t" : tableout::CsvFieldSeparator(decimalSeparator);
-    auto numbers = [&](std::initializer_list<double> values) {
-        bool first = true;
-        for (double value : values) {
-            if (!first) out += field;
-            first = false;
-            tableout::AppendNumberField(out, value, field, decimalSeparator);
-        }
-    };
-    const char* const names[] = {"Level", "Volume", "Volume %"};
-    for (const char* name : names) {
-        if (name != names[0]) out += field;
-        tableout::AppendField(out, name, field);
-    }
-    out += "\r\n";
+    tableout::AppendDelimitedLine(out, {"Level", "Volume", "Volume %"}, field);
     for (const Row& row : rows) {
-        numbers({row.level, row.volume, row.percent});
-        out += "\r\n";
+        const auto texts = RowTexts(row, digits, decimalSeparator);
+        tableout::AppendDelimitedLine(out, {texts.begin(), texts.end()}, field);
     }
     out += "\r\n";
-    tableout::AppendField(out, "Total volume", field);
-    out += field;
-    numbers({total});
-    out += "\r\n";
-    tableout::AppendField(out, "Height", field);
-    out += field;
-    numbers({height});
-    out += "\r\n";
+    tableout::AppendDelimitedLine(
+        out, {"Total volume", num::Quantity(total, digits, decimalSeparator)}, field);
+    tableout::AppendDelimitedLine(out, {"Height", num::Quantity(height, digits, decimalSeparator)},
+                                  field);
 }
 
 }  // namespace
 
 void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vector<double>& levels,
-                  Format format, std::string_view decimalSeparator) {
+                  Format format, num::Digits digits, std::string_view decimalSeparator) {
     const double total = vessel.TotalVolume();
     const double height = vessel.Height();
     std::vector<Row> rows;
@@ -110,9 +98,9 @@ void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vecto
     if (format == Format::Json) {
         AppendJsonRows(out, total, height, rows);
     } else if (format == Format::Text) {
-        AppendTextRows(out, total, height, rows);
+        AppendTextRows(out, total, height, rows, digits);
     } else {
-        AppendDelimitedRows(out, total, height, rows, format, decimalSeparator);
+        AppendDelimitedRows(out, total, height, rows, format, digits, decimalSeparator);
     }
 }
 

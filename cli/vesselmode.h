@@ -25,6 +25,6 @@ std::optional<std::string> LevelProblem(const geom::Vessel& vessel,
                                         const std::vector<double>& levels);
 
 void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vector<double>& levels,
-                  Format format, std::string_view decimalSeparator);
+                  Format format, ostrelix::num::Digits digits, std::string_view decimalSeparator);
 
 }  // namespace cli

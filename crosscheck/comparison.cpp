@@ -1,40 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crosscheck/comparison.h"
 
-#include "base/numbers.h"
 #include "calc/setpoints.h"
-#include "tableout/tableout.h"
 
 namespace crosscheck {
 
-ComparisonHeader EnglishComparisonHeader() {
-    return {"Point", "Level", "Set point %", "Exact %", "Difference"};
+namespace num = ostrelix::num;
+
+ComparisonWords EnglishComparisonWords(const TableCheck& check) {
+    ComparisonWords words;
+    if (const auto& c = check.comparison) {
+        words.verdictSentence = geom::VerdictText(c->verdict, c->largest);
+    } else {
+        words.noVesselReason = check.noVessel.reason;
+    }
+    words.notes = NoteTexts(check);
+    return words;
 }
 
-std::string ComparisonDelimited(const calc::TableResult& table, const geom::CheckReport& report,
-                                const ComparisonHeader& header, std::string_view fieldSeparator,
-                                std::string_view decimalSeparator) {
-    std::string out;
-    for (std::size_t k = 0; k < header.size(); ++k) {
-        if (k > 0) out += fieldSeparator;
-        tableout::AppendField(out, header[k], fieldSeparator);
+const char* VerdictWord(geom::Verdict verdict) {
+    switch (verdict) {
+        case geom::Verdict::Agrees:
+            return "agrees";
+        case geom::Verdict::Minor:
+            return "minor";
+        case geom::Verdict::Differs:
+            return "differs";
     }
+    return "";
+}
+
+std::string ComparisonDelimited(const tableout::Table& table, const TableCheck& check,
+                                const ComparisonWords& words, std::string_view fieldSeparator,
+                                std::string_view decimalSeparator, num::Digits digits) {
+    std::string out;
+    auto line = [&](const std::vector<std::string>& fields) {
+        tableout::AppendDelimitedLine(out, fields, fieldSeparator);
+    };
+    const auto& c = check.comparison;
+    if (c) {
+        line({words.verdict, VerdictWord(c->verdict), words.verdictSentence});
+        line({words.largest, num::PercentDifference(c->largest, digits, decimalSeparator),
+              calc::StepLabel(c->largestPoint)});
+        line({words.transmitter,
+              num::PercentDifference(c->transmitter.points, digits, decimalSeparator),
+              num::Quantity(c->transmitter.level, digits, decimalSeparator)});
+    } else {
+        line({words.noVessel, words.noVesselReason});
+    }
+    for (const std::string& note : words.notes) line({words.note, note});
     out += "\r\n";
-    for (int i = 0; i < calc::kPoints; ++i) {
-        tableout::AppendField(out, calc::StepLabel(i), fieldSeparator);
+
+    std::vector<std::string> header(words.columns.begin(), words.columns.end());
+    header.push_back(words.exact);
+    header.push_back(words.difference);
+    line(header);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        tableout::AppendRow(out, table.rows[i], fieldSeparator, decimalSeparator, digits);
         out += fieldSeparator;
-        // The stored singles, whose shortest texts read back to them.
-        tableout::AppendField(out, ostrelix::num::Shortest(table.level[i], decimalSeparator),
-                              fieldSeparator);
-        out += fieldSeparator;
-        tableout::AppendField(out, ostrelix::num::Shortest(table.percent[i], decimalSeparator),
-                              fieldSeparator);
-        out += fieldSeparator;
-        if (report.comparison) {
-            const geom::PointCheck& p = report.comparison->points[i];
-            tableout::AppendNumberField(out, p.exact, fieldSeparator, decimalSeparator);
+        if (c && i < c->points.size()) {
+            tableout::AppendField(out,
+                                  num::ExactPercent(c->points[i].exact, digits, decimalSeparator),
+                                  fieldSeparator);
             out += fieldSeparator;
-            tableout::AppendNumberField(out, p.difference, fieldSeparator, decimalSeparator);
+            tableout::AppendField(
+                out, num::PercentDifference(c->points[i].difference, digits, decimalSeparator),
+                fieldSeparator);
         } else {
             out += fieldSeparator;
         }
@@ -43,11 +74,12 @@ std::string ComparisonDelimited(const calc::TableResult& table, const geom::Chec
     return out;
 }
 
-std::string ComparisonCsv(const calc::TableResult& table, const geom::CheckReport& report,
-                          const ComparisonHeader& header, std::string_view localeDecimalSeparator) {
-    return ComparisonDelimited(table, report, header,
+std::string ComparisonCsv(const tableout::Table& table, const TableCheck& check,
+                          const ComparisonWords& words, std::string_view localeDecimalSeparator,
+                          num::Digits digits) {
+    return ComparisonDelimited(table, check, words,
                                tableout::CsvFieldSeparator(localeDecimalSeparator),
-                               localeDecimalSeparator);
+                               localeDecimalSeparator, digits);
 }
 
 }  // namespace crosscheck

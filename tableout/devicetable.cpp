@@ -86,15 +86,18 @@ std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColu
 }
 
 std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
-                                                  std::string_view decimalSeparator) {
+                                                  std::string_view decimalSeparator,
+                                                  ostrelix::num::Digits digits) {
+    namespace num = ostrelix::num;
     const std::vector<DeviceColumn> columns = DeviceColumns(table);
     std::vector<std::vector<std::string>> cells;
     cells.reserve(table.rows.size());
     for (const TableRow& row : table.rows) {
         std::vector<std::string> fields;
         fields.reserve(columns.size());
-        auto number = [&](double value) {
-            return ostrelix::num::Shortest(value, decimalSeparator);
+        auto number = [&](double value) { return num::Quantity(value, digits, decimalSeparator); };
+        auto percent = [&](double value) {
+            return num::ExactPercent(value, digits, decimalSeparator);
         };
         for (DeviceColumn column : columns) {
             switch (column) {
@@ -102,13 +105,13 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
                     fields.push_back(std::to_string(row.point));
                     break;
                 case DeviceColumn::LevelPercent:
-                    fields.push_back(number(row.levelPercent));
+                    fields.push_back(percent(row.levelPercent));
                     break;
                 case DeviceColumn::Level:
                     fields.push_back(number(row.level));
                     break;
                 case DeviceColumn::VolumePercent:
-                    fields.push_back(number(row.volumePercent));
+                    fields.push_back(percent(row.volumePercent));
                     break;
                 case DeviceColumn::Volume:
                     fields.push_back(number(row.volume));
@@ -128,23 +131,24 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
 }
 
 std::string DeviceDelimited(const DeviceTable& table, const DeviceColumnWords& words,
-                            std::string_view fieldSeparator, std::string_view decimalSeparator) {
+                            std::string_view fieldSeparator, std::string_view decimalSeparator,
+                            ostrelix::num::Digits digits) {
     std::string out;
     AppendDelimitedLine(out, DeviceHeader(table, words), fieldSeparator);
-    for (const auto& fields : DeviceCells(table, decimalSeparator))
+    for (const auto& fields : DeviceCells(table, decimalSeparator, digits))
         AppendDelimitedLine(out, fields, fieldSeparator);
     return out;
 }
 
 std::string DeviceTsv(const DeviceTable& table, const DeviceColumnWords& words,
-                      std::string_view localeDecimalSeparator) {
-    return DeviceDelimited(table, words, "\t", localeDecimalSeparator);
+                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits) {
+    return DeviceDelimited(table, words, "\t", localeDecimalSeparator, digits);
 }
 
 std::string DeviceCsv(const DeviceTable& table, const DeviceColumnWords& words,
-                      std::string_view localeDecimalSeparator) {
-    if (localeDecimalSeparator == ",") return DeviceDelimited(table, words, ";", ",");
-    return DeviceDelimited(table, words, ",", ".");
+                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits) {
+    if (localeDecimalSeparator == ",") return DeviceDelimited(table, words, ";", ",", digits);
+    return DeviceDelimited(table, words, ",", ".", digits);
 }
 
 const char* SpacingName(Spacing spacing) {

@@ -4,13 +4,16 @@
 // for the clipboard, CSV for a spreadsheet or a configuration tool, JSON for scripts.
 // No Qt: the window and the companion write the same bytes.
 //
-// Numbers are written in their shortest form that reads back to the same double, so a
-// tool that reads the file holds exactly the table the program measured.
+// Numbers are written in the digits asked for: as the dialog shows them (percentages with
+// three decimals, levels and volumes with seven significant digits) or every digit
+// (fifteen significant digits). JSON keeps the shortest form that reads back to the same
+// double, so a script holds exactly the table the program measured.
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/numbers.h"
 #include "geom/devicetable.h"
 #include "geom/vessel.h"
 
@@ -48,25 +51,27 @@ std::vector<std::string> DeviceHeader(const geom::DeviceTable& table,
                                       const DeviceColumnWords& words);
 
 // The rows' fields as texts, one vector per row, in the order of DeviceColumns; numbers
-// in their shortest round-trip form (ostrelix::num::Shortest) with decimalSeparator.
+// in the digits asked for with decimalSeparator.
 std::vector<std::vector<std::string>> DeviceCells(const geom::DeviceTable& table,
-                                                  std::string_view decimalSeparator);
+                                                  std::string_view decimalSeparator,
+                                                  ostrelix::num::Digits digits);
 
 // The header row and the rows, fields joined by fieldSeparator, numbers with
 // decimalSeparator, each line ended by CR LF; nothing else. A field holding the field
 // separator, a quote or a line end is quoted, its quotes doubled.
 std::string DeviceDelimited(const geom::DeviceTable& table, const DeviceColumnWords& words,
-                            std::string_view fieldSeparator, std::string_view decimalSeparator);
+                            std::string_view fieldSeparator, std::string_view decimalSeparator,
+                            ostrelix::num::Digits digits);
 
 // Tab-separated, numbers with the locale's decimal separator: pastes into a spreadsheet
 // or a configuration grid as numbers.
 std::string DeviceTsv(const geom::DeviceTable& table, const DeviceColumnWords& words,
-                      std::string_view localeDecimalSeparator);
+                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits);
 
 // CSV as a spreadsheet of the user's locale reads it: "," between fields and "." in
 // numbers, or ";" between fields where the locale's decimal separator is ",".
 std::string DeviceCsv(const geom::DeviceTable& table, const DeviceColumnWords& words,
-                      std::string_view localeDecimalSeparator);
+                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits);
 
 // One JSON object on one line, without a line end; numbers as JSON numbers ("."
 // always, null where not finite):

@@ -25,14 +25,6 @@ void AppendInteger(std::string& out, int value) {
     out.append(buf, r.ptr);
 }
 
-template <class T>
-void AppendShortestField(std::string& out, T value, std::string_view fieldSeparator,
-                         std::string_view decimalSeparator) {
-    std::string number;
-    ostrelix::num::AppendShortest(number, value, decimalSeparator);
-    AppendField(out, number, fieldSeparator);
-}
-
 // A JSON number: the shortest round-trip text; JSON has no infinity or NaN.
 template <class T>
 void AppendJsonValue(std::string& out, T value) {
@@ -133,24 +125,21 @@ void AppendField(std::string& out, std::string_view field, std::string_view fiel
     out += '"';
 }
 
-void AppendNumberField(std::string& out, double value, std::string_view fieldSeparator,
-                       std::string_view decimalSeparator) {
-    AppendShortestField(out, value, fieldSeparator, decimalSeparator);
-}
-
 void AppendRow(std::string& out, const Row& row, std::string_view fieldSeparator,
-               std::string_view decimalSeparator) {
+               std::string_view decimalSeparator, ostrelix::num::Digits digits) {
+    namespace num = ostrelix::num;
     AppendField(out, row.label, fieldSeparator);
     out += fieldSeparator;
     std::string percent;
     AppendInteger(percent, row.levelPercent);
     AppendField(out, percent, fieldSeparator);
     out += fieldSeparator;
-    AppendShortestField(out, row.level, fieldSeparator, decimalSeparator);
+    AppendField(out, num::Quantity(row.level, digits, decimalSeparator), fieldSeparator);
     out += fieldSeparator;
-    AppendShortestField(out, row.volumePercent, fieldSeparator, decimalSeparator);
+    AppendField(out, num::SetPointPercent(row.volumePercent, digits, decimalSeparator),
+                fieldSeparator);
     out += fieldSeparator;
-    AppendShortestField(out, row.volume, fieldSeparator, decimalSeparator);
+    AppendField(out, num::Quantity(row.volume, digits, decimalSeparator), fieldSeparator);
 }
 
 std::string_view CsvFieldSeparator(std::string_view localeDecimalSeparator) {
@@ -160,7 +149,7 @@ std::string_view CsvFieldSeparator(std::string_view localeDecimalSeparator) {
 void AppendJsonNumber(std::string& out, double value) { AppendJsonValue(out, value); }
 
 std::string Delimited(const Table& table, const Header& header, std::string_view fieldSeparator,
-                      std::string_view decimalSeparator) {
+                      std::string_view decimalSeparator, ostrelix::num::Digits digits) {
     std::string out;
     for (std::size_t k = 0; k < header.size(); ++k) {
         if (k > 0) out += fieldSeparator;
@@ -168,7 +157,7 @@ std::string Delimited(const Table& table, const Header& header, std::string_view
     }
     out += "\r\n";
     for (const Row& row : table.rows) {
-        AppendRow(out, row, fieldSeparator, decimalSeparator);
+        AppendRow(out, row, fieldSeparator, decimalSeparator, digits);
         out += "\r\n";
     }
     return out;
@@ -183,9 +172,10 @@ void AppendDelimitedLine(std::string& out, const std::vector<std::string>& field
     out += "\r\n";
 }
 
-std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator) {
+std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator,
+                ostrelix::num::Digits digits) {
     return Delimited(table, header, CsvFieldSeparator(localeDecimalSeparator),
-                     localeDecimalSeparator);
+                     localeDecimalSeparator, digits);
 }
 
 void AppendJsonString(std::string& out, std::string_view bytes) {

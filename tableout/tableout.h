@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/numbers.h"
 #include "calc/computation.h"
 
 namespace tableout {
@@ -44,10 +45,11 @@ using Header = std::array<std::string, 5>;
 Header EnglishHeader();
 
 // The header row and the 21 rows, fields joined by fieldSeparator, numbers with
-// decimalSeparator, each line ended by CR LF; nothing else. A field that holds the
-// field separator, a quote or a line end is quoted (CSV rules).
+// decimalSeparator in the digits chosen, each line ended by CR LF; nothing else. A field
+// that holds the field separator, a quote or a line end is quoted (CSV rules).
 std::string Delimited(const Table& table, const Header& header, std::string_view fieldSeparator,
-                      std::string_view decimalSeparator);
+                      std::string_view decimalSeparator,
+                      ostrelix::num::Digits digits = ostrelix::num::Digits::Every);
 
 // One line of delimited text: the fields joined by fieldSeparator, each quoted where it
 // holds the field separator, a quote or a line end (CSV rules), then CR LF. The other
@@ -59,7 +61,8 @@ void AppendDelimitedLine(std::string& out, const std::vector<std::string>& field
 // CSV as a spreadsheet of the user's locale reads it: numbers with the locale's
 // decimal separator, fields separated by "," or, where the decimal separator is ",",
 // by ";".
-std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator);
+std::string Csv(const Table& table, const Header& header, std::string_view localeDecimalSeparator,
+                ostrelix::num::Digits digits = ostrelix::num::Digits::Every);
 
 // The pieces of the delimited forms, for exports that put more beside the table (the
 // check against the exact geometry):
@@ -68,12 +71,10 @@ std::string_view CsvFieldSeparator(std::string_view localeDecimalSeparator);
 // one field, quoted with its quotes doubled where it holds the field separator, a quote
 // or a line end;
 void AppendField(std::string& out, std::string_view field, std::string_view fieldSeparator);
-// a number's shortest round-trip text as one field;
-void AppendNumberField(std::string& out, double value, std::string_view fieldSeparator,
-                       std::string_view decimalSeparator);
-// the five fields of a row, without a line end.
+// the five fields of a row, without a line end, in the digits chosen.
 void AppendRow(std::string& out, const Row& row, std::string_view fieldSeparator,
-               std::string_view decimalSeparator);
+               std::string_view decimalSeparator,
+               ostrelix::num::Digits digits = ostrelix::num::Digits::Every);
 
 // One JSON object on one line, without a line end: {"shape", "name", "captions",
 // "texts", "volume", "volumeText", "rows": [{"label", "levelPercent", "level",

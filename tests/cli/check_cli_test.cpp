@@ -129,8 +129,11 @@ TEST(CompanionCheck, TextAddsTwoColumnsAndASummary) {
         const auto fields = Split(lines[1 + i], "\t");
         ASSERT_EQ(fields.size(), 4u) << lines[1 + i];
         EXPECT_EQ(fields[0] + "\t" + fields[1], plain[1 + i]);
-        EXPECT_EQ(Read(fields[2]), expected.comparison->points[i].exact);
-        EXPECT_EQ(Read(fields[3]), expected.comparison->points[i].difference);
+        // Every digit: fifteen significant digits.
+        const double exact = expected.comparison->points[i].exact;
+        EXPECT_NEAR(Read(fields[2]), exact, 5e-15 * exact);
+        EXPECT_NEAR(Read(fields[3]), expected.comparison->points[i].difference, 5e-15 * exact);
+        EXPECT_LE(fields[2].size(), 17u) << fields[2];
     }
     // The lying cylinder's formulas end at 99.981125: 0.0189 points short of full.
     EXPECT_EQ(lines[22].rfind("Largest difference\t0.01887", 0), 0u) << lines[22];
@@ -147,7 +150,8 @@ TEST(CompanionCheck, TextAddsTwoColumnsAndASummary) {
     EXPECT_LT(Read(error[1]), 0.30);
 }
 
-// TSV and CSV: seven columns in the locale's convention, an empty line, the summary.
+// TSV and CSV, the layout of the window's copy: the summary, an empty line, then seven
+// columns in the locale's convention.
 TEST(CompanionCheck, DelimitedInTheLocalesConvention) {
     const struct {
         const char* locale;
@@ -169,23 +173,59 @@ TEST(CompanionCheck, DelimitedInTheLocalesConvention) {
                                  clitest::Sink::Capture, c.locale);
         EXPECT_EQ(r.exitCode, 0);
         const std::vector<std::string> lines = Split(r.out, "\r\n");
-        ASSERT_EQ(lines.size(), 28u) << r.out;  // header, 21 rows, "", 4 summary rows, ""
-        EXPECT_EQ(Split(lines[0], c.field),
+        ASSERT_EQ(lines.size(), 28u) << r.out;  // 4 summary rows, "", header, 21 rows, ""
+        EXPECT_EQ(Split(lines[0], c.field)[0], "Verdict");
+        EXPECT_EQ(Split(lines[0], c.field)[1], "agrees");
+        EXPECT_EQ(Split(lines[1], c.field)[0], "Largest difference");
+        EXPECT_NEAR(Read(Split(lines[1], c.field)[1], c.decimal), expected.comparison->largest,
+                    5e-15 * expected.comparison->largest);
+        EXPECT_EQ(Split(lines[2], c.field)[0], "Interpolation error");
+        EXPECT_EQ(Split(lines[3], c.field)[0], "Note");
+        EXPECT_EQ(lines[4], "");
+        EXPECT_EQ(Split(lines[5], c.field),
                   (std::vector<std::string>{"Point", "Level %", "Level", "Volume %", "Volume",
                                             "Exact %", "Difference"}));
         for (int i = 0; i < 21; ++i) {
-            const auto fields = Split(lines[1 + i], c.field);
-            ASSERT_EQ(fields.size(), 7u) << lines[1 + i];
-            EXPECT_EQ(Read(fields[5], c.decimal), expected.comparison->points[i].exact);
-            EXPECT_EQ(Read(fields[6], c.decimal), expected.comparison->points[i].difference);
+            const auto fields = Split(lines[6 + i], c.field);
+            ASSERT_EQ(fields.size(), 7u) << lines[6 + i];
+            const double exact = expected.comparison->points[i].exact;
+            EXPECT_NEAR(Read(fields[5], c.decimal), exact, 5e-15 * exact);
+            EXPECT_NEAR(Read(fields[6], c.decimal), expected.comparison->points[i].difference,
+                        5e-15 * exact);
         }
-        EXPECT_EQ(lines[22], "");
-        EXPECT_EQ(Split(lines[23], c.field)[0], "Largest difference");
-        EXPECT_EQ(Read(Split(lines[23], c.field)[1], c.decimal), expected.comparison->largest);
-        EXPECT_EQ(Split(lines[24], c.field)[1], "agrees");
-        EXPECT_EQ(Split(lines[25], c.field)[0], "Note");
-        EXPECT_EQ(Split(lines[26], c.field)[0], "Interpolation error");
     }
+}
+
+// --digits=shown writes what the window shows: shape 10's set points as its legend rounds
+// them (024.50 % and 082.00 %, stored as 24.499998 and 81.99999), the check's shares with
+// three decimals; every digit keeps the singles' shortest texts and rounds doubles to
+// fifteen digits, so a plain vessel shows no rounding noise.
+TEST(CompanionCheck, DigitsAsShownOrEvery) {
+    const auto shown = Companion({"--digits=shown", "--format=csv", "10", "5", "2.5", "1.5", "0"});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_NE(shown.out.find(",24.50,"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find(",82.00,"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find("24.499998"), std::string::npos);
+    const auto every = Companion({"--format=csv", "10", "5", "2.5", "1.5", "0"});
+    EXPECT_NE(every.out.find(",24.499998,"), std::string::npos) << every.out;
+
+    const auto check =
+        Companion({"--digits=shown", "--check", "--format=tsv", "1", "2", "3", "4", "0"});
+    EXPECT_EQ(check.exitCode, 0);
+    EXPECT_NE(check.out.find("\t100.00\t"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("\t100.000\t0.000\r\n"), std::string::npos) << check.out;
+    // Every digit on a rectangular tank: no 1e-14, no 100.00000000000003.
+    const auto all = Companion({"--check", "--format=tsv", "1", "2", "3", "4", "0"});
+    EXPECT_EQ(all.out.find("e-1"), std::string::npos) << all.out;
+    EXPECT_EQ(all.out.find("100.0000000000000"), std::string::npos) << all.out;
+    EXPECT_NE(all.out.find("\t100\t0\r\n"), std::string::npos) << all.out;
+    // The plain text of the set points stays as it was; an unknown choice is named.
+    EXPECT_EQ(Companion({"--digits=shown", "10", "5", "2.5", "1.5", "0"}).out,
+              Companion({"10", "5", "2.5", "1.5", "0"}).out);
+    const auto wrong = Companion({"--digits=some", "1", "2", "3", "4", "0"});
+    EXPECT_EQ(wrong.exitCode, 64);
+    EXPECT_EQ(wrong.err.rfind("ostrelix-table: --digits must be all or shown, not 'some'\n", 0), 0u)
+        << wrong.err;
 }
 
 // A table that cannot be computed answers as without --check; a batch is not checked.

@@ -182,18 +182,18 @@ TEST(CompanionDevice, ListsTwoPointsAndFormats) {
     EXPECT_EQ(two.out,
               "Point,Level %,Level,Volume %,Volume\r\n"
               "1,0,0,0,0\r\n"
-              "2,100,2,100,4.1887902047863905\r\n");
+              "2,100,2,100,4.18879020478639\r\n");
     const Outcome tsv = Table({"--format=tsv", "--points=2", "8", "2", "0", "0", "0"});
     EXPECT_EQ(tsv.out,
               "Point\tLevel %\tLevel\tVolume %\tVolume\r\n"
               "1\t0\t0\t0\t0\r\n"
-              "2\t100\t2\t100\t4.1887902047863905\r\n");
+              "2\t100\t2\t100\t4.18879020478639\r\n");
     const Outcome text = Table({"--points=2", "8", "2", "0", "0", "0"});
     ASSERT_EQ(text.exitCode, 0);
-    EXPECT_NE(text.out.find("Total volume\t4.1887902047863905\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Total volume\t4.18879020478639\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Interpolation error\t9.62"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Point\tLevel %\tLevel\tVolume %\tVolume\n1\t0\t0\t0\t0\n2\t100\t2\t"
-                            "100\t4.1887902047863905\n"),
+                            "100\t4.18879020478639\n"),
               std::string::npos)
         << text.out;
 }
@@ -369,3 +369,26 @@ TEST(CompanionDevice, TransmitterFromTheCsvMissesByTheReportedFigure) {
 }
 
 }  // namespace
+
+// A span of 0.1 to 1.9 in 11 equal steps: every level is the decimal a technician expects
+// (0.1, 0.28, 0.46, ...), with every digit as with the digits shown; as shown, the
+// percentages carry three decimals.
+TEST(CompanionDevice, LevelsAreTheDecimalsExpected) {
+    const QStringList expected{"0.1",  "0.28", "0.46", "0.64", "0.82", "1",
+                               "1.18", "1.36", "1.54", "1.72", "1.9"};
+    for (const char* digits : {"--digits=all", "--digits=shown"}) {
+        SCOPED_TRACE(digits);
+        const Outcome r = Table(
+            {"--format=csv", digits, "--points=11", "--span=0.1:1.9", "8", "2", "0", "0", "0"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        QStringList lines = QString::fromStdString(r.out).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 13) << r.out;  // header, 11 rows, ""
+        QStringList levels;
+        for (int i = 1; i <= 11; ++i) levels << lines[i].split(u',')[2];
+        EXPECT_EQ(levels, expected);
+        if (std::string(digits) == "--digits=shown") {
+            EXPECT_EQ(lines[6].split(u',')[1], "50.000");
+            EXPECT_EQ(lines[6].split(u',')[3], "50.000");
+        }
+    }
+}

@@ -5,6 +5,7 @@
 // formulas' own reading tell the truth about the table's numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -321,52 +322,69 @@ double Number(std::string text, const std::string& decimalSeparator) {
     return value;
 }
 
-// The comparison's copy and CSV read back to the check's own numbers, in either locale's
-// convention; without a vessel the exact columns stay empty.
-TEST(CrossCheck, ComparisonReadsBackToTheCheck) {
+// The comparison's copy and CSV, the one layout of the window and the companion: what the
+// check found above the rows, then rows that read back to the check's own numbers to
+// fifteen significant digits (every digit), in either locale's convention; without a
+// vessel the reason, and the exact columns stay empty.
+TEST(CrossCheck, ComparisonLinesAboveRowsThatReadBackToTheCheck) {
+    using ostrelix::num::Digits;
     const calc::TableResult table = Table(6, {"3", "4", "1", "0"});
-    const geom::CheckReport report = crosscheck::CheckTable(table);
+    const crosscheck::TableCheck report = crosscheck::CheckTable(table);
     ASSERT_TRUE(report.comparison);
+    const tableout::Table kept = tableout::FromResult(table, "sloped");
+    const crosscheck::ComparisonWords words = crosscheck::EnglishComparisonWords(report);
     const struct {
         std::string text;
         std::string field;
         std::string decimal;
     } exports[] = {
-        {crosscheck::ComparisonDelimited(table, report, crosscheck::EnglishComparisonHeader(), "\t",
-                                         "."),
-         "\t", "."},
-        {crosscheck::ComparisonCsv(table, report, crosscheck::EnglishComparisonHeader(), "."), ",",
-         "."},
-        {crosscheck::ComparisonCsv(table, report, crosscheck::EnglishComparisonHeader(), ","), ";",
-         ","},
+        {crosscheck::ComparisonDelimited(kept, report, words, "\t", ".", Digits::Every), "\t", "."},
+        {crosscheck::ComparisonCsv(kept, report, words, ".", Digits::Every), ",", "."},
+        {crosscheck::ComparisonCsv(kept, report, words, ",", Digits::Every), ";", ","},
     };
+    const auto& c = *report.comparison;
     for (const auto& e : exports) {
         SCOPED_TRACE(e.field);
         std::vector<std::string> lines = Split(e.text, "\r\n");
-        ASSERT_EQ(lines.size(), 23u);  // header, 21 rows, and nothing after the last CR LF
-        EXPECT_EQ(lines.back(), "");
-        EXPECT_EQ(
-            Split(lines[0], e.field),
-            (std::vector<std::string>{"Point", "Level", "Set point %", "Exact %", "Difference"}));
+        const std::size_t above = 3 + report.notes.size() + report.reading.size();
+        ASSERT_EQ(lines.size(), above + 24u);  // lines, blank, header, 21 rows, ""
+        EXPECT_EQ(Split(lines[0], e.field)[0], "Verdict");
+        EXPECT_EQ(Split(lines[0], e.field)[1], crosscheck::VerdictWord(c.verdict));
+        const std::vector<std::string> largest = Split(lines[1], e.field);
+        ASSERT_EQ(largest.size(), 3u);
+        EXPECT_EQ(largest[0], "Largest difference");
+        EXPECT_NEAR(Number(largest[1], e.decimal), c.largest, 5e-15 * c.largest);
+        EXPECT_EQ(largest[2], calc::StepLabel(c.largestPoint));
+        EXPECT_EQ(Split(lines[2], e.field)[0], "Interpolation error");
+        EXPECT_EQ(lines[above], "");
+        EXPECT_EQ(Split(lines[above + 1], e.field),
+                  (std::vector<std::string>{"Point", "Level %", "Level", "Volume %", "Volume",
+                                            "Exact %", "Difference"}));
         for (int i = 0; i < 21; ++i) {
-            const std::vector<std::string> fields = Split(lines[1 + i], e.field);
-            ASSERT_EQ(fields.size(), 5u) << lines[1 + i];
+            const std::vector<std::string> fields = Split(lines[above + 2 + i], e.field);
+            ASSERT_EQ(fields.size(), 7u) << lines[above + 2 + i];
             EXPECT_EQ(fields[0], calc::StepLabel(i));
-            EXPECT_EQ(float(Number(fields[1], e.decimal)), table.level[i]);
-            EXPECT_EQ(float(Number(fields[2], e.decimal)), table.percent[i]);
-            EXPECT_EQ(Number(fields[3], e.decimal), report.comparison->points[i].exact);
-            EXPECT_EQ(Number(fields[4], e.decimal), report.comparison->points[i].difference);
+            EXPECT_EQ(float(Number(fields[2], e.decimal)), table.level[i]);
+            EXPECT_EQ(float(Number(fields[3], e.decimal)), table.percent[i]);
+            const double exact = c.points[i].exact, difference = c.points[i].difference;
+            EXPECT_NEAR(Number(fields[5], e.decimal), exact, 5e-15 * std::fabs(exact));
+            EXPECT_NEAR(Number(fields[6], e.decimal), difference,
+                        std::max(1e-9, 5e-15 * std::fabs(difference)));
         }
     }
 
-    // A column name holding the field separator is quoted; no vessel leaves the exact
-    // columns empty.
+    // A column name holding the field separator is quoted; no vessel: the reason above the
+    // rows and the exact columns empty.
     const calc::TableResult none = Table(6, {"2", "1", "3", "0"});
-    const geom::CheckReport noVessel = crosscheck::CheckTable(none);
+    const crosscheck::TableCheck noVessel = crosscheck::CheckTable(none);
     ASSERT_FALSE(noVessel.comparison);
-    const std::string csv = crosscheck::ComparisonCsv(
-        none, noVessel, {"Point", "Level", "Set point %", "Exact %", "Difference; points"}, ",");
+    crosscheck::ComparisonWords noWords = crosscheck::EnglishComparisonWords(noVessel);
+    noWords.difference = "Difference; points";
+    const std::string csv = crosscheck::ComparisonCsv(tableout::FromResult(none, "sloped"),
+                                                      noVessel, noWords, ",", Digits::Shown);
     const std::vector<std::string> lines = Split(csv, "\r\n");
-    EXPECT_EQ(lines[0], "Point;Level;Set point %;Exact %;\"Difference; points\"");
-    EXPECT_EQ(lines[2], "LP[01]=;0,05;52,5;;");
+    EXPECT_EQ(lines[0], "No exact table;" + noVessel.noVessel.reason);
+    const std::size_t header = 2 + noVessel.notes.size() + noVessel.reading.size();
+    EXPECT_EQ(lines[header], "Point;Level %;Level;Volume %;Volume;Exact %;\"Difference; points\"");
+    EXPECT_EQ(lines[header + 2].substr(lines[header + 2].size() - 2), ";;");
 }

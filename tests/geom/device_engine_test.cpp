@@ -228,7 +228,8 @@ TEST(DeviceTableOnEngine, TransmitterFromTheExportedCsvMissesByTheReportedFigure
         const DeviceTable table = Make(c.vessel, c.options);
         const auto share = EngineShare(c.vessel, table);
         for (const char* decimal : {".", ","}) {
-            const std::string csv = tableout::DeviceCsv(table, words, decimal);
+            const std::string csv =
+                tableout::DeviceCsv(table, words, decimal, ostrelix::num::Digits::Every);
             const char field = *decimal == ',' ? ';' : ',';
             const auto points =
                 testsupport::ReadTransmitterCsv(csv, field, *decimal, c.levelColumn, "Volume %");
@@ -240,8 +241,9 @@ TEST(DeviceTableOnEngine, TransmitterFromTheExportedCsvMissesByTheReportedFigure
     for (const Vessel* vessel : {lying.get(), sphere.get()}) {
         const DeviceTable bends = Make(*vessel, Options(9, Spacing::Bends));
         const DeviceTable equal = Make(*vessel, Options(21, Spacing::Equal));
-        const auto points = testsupport::ReadTransmitterCsv(tableout::DeviceCsv(equal, words, "."),
-                                                            ',', '.', "Level", "Volume %");
+        const auto points = testsupport::ReadTransmitterCsv(
+            tableout::DeviceCsv(equal, words, ".", ostrelix::num::Digits::Every), ',', '.', "Level",
+            "Volume %");
         EXPECT_NEAR(testsupport::TransmitterWorstMiss(points, EngineShare(*vessel, bends)),
                     bends.equal21.points, 1e-7);
     }

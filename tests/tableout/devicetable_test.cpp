@@ -25,6 +25,7 @@ using geom::DeviceTable;
 using geom::Spacing;
 using geom::TableOptions;
 using geom::Unit;
+using ostrelix::num::Digits;
 using std::numbers::pi;
 
 DeviceTable Make(const geom::Vessel& vessel, const TableOptions& options) {
@@ -58,7 +59,7 @@ const testvessels::LyingCylinder kLying(2, 3);
 const auto kHopper = testvessels::BoxOverHopper(2, 3, 2, 0.37);
 
 // Header and rows only, each line ended by CR LF; every number reads back to the
-// table's own double, with either decimal separator.
+// table's own double to fifteen significant digits, with either decimal separator.
 TEST(DeviceTableExport, CsvAndTsvReadBackToTheTablesNumbers) {
     const DeviceTable table = Make(kLying, Options(32, Spacing::Bends, Unit::Millimetre));
     struct Form {
@@ -69,10 +70,10 @@ TEST(DeviceTableExport, CsvAndTsvReadBackToTheTablesNumbers) {
     };
     const tableout::DeviceColumnWords words = tableout::EnglishDeviceColumnWords();
     const Form forms[] = {
-        {"csv, decimal point", tableout::DeviceCsv(table, words, "."), ',', '.'},
-        {"csv, decimal comma", tableout::DeviceCsv(table, words, ","), ';', ','},
-        {"tsv, decimal point", tableout::DeviceTsv(table, words, "."), '\t', '.'},
-        {"tsv, decimal comma", tableout::DeviceTsv(table, words, ","), '\t', ','},
+        {"csv, decimal point", tableout::DeviceCsv(table, words, ".", Digits::Every), ',', '.'},
+        {"csv, decimal comma", tableout::DeviceCsv(table, words, ",", Digits::Every), ';', ','},
+        {"tsv, decimal point", tableout::DeviceTsv(table, words, ".", Digits::Every), '\t', '.'},
+        {"tsv, decimal comma", tableout::DeviceTsv(table, words, ",", Digits::Every), '\t', ','},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
@@ -96,12 +97,14 @@ TEST(DeviceTableExport, CsvAndTsvReadBackToTheTablesNumbers) {
             const auto& fields = lines[i + 1];
             ASSERT_EQ(fields.size(), 7u);
             EXPECT_EQ(fields[0], std::to_string(row.point));
-            EXPECT_EQ(Read(fields[1], form.decimal), row.levelPercent);
-            EXPECT_EQ(Read(fields[2], form.decimal), row.level);
-            EXPECT_EQ(Read(fields[3], form.decimal), row.volumePercent);
-            EXPECT_EQ(Read(fields[4], form.decimal), row.volume);
-            EXPECT_EQ(Read(fields[5], form.decimal), *row.converted);
-            EXPECT_EQ(Read(fields[6], form.decimal), *row.cubicMetres);
+            // Every digit: fifteen significant digits, within half a unit of the last.
+            const double values[] = {row.levelPercent, row.level,      row.volumePercent,
+                                     row.volume,       *row.converted, *row.cubicMetres};
+            for (std::size_t k = 0; k < std::size(values); ++k) {
+                EXPECT_NEAR(Read(fields[k + 1], form.decimal), values[k],
+                            5e-15 * std::fabs(values[k]))
+                    << fields[k + 1];
+            }
             if (form.decimal == ',') {
                 EXPECT_EQ(fields[4].find('.'), std::string::npos) << fields[4];
             }
@@ -150,7 +153,7 @@ TEST(DeviceTableExport, EachUnitBringsItsVolumeColumns) {
         const testvessels::Sphere sphere(c.diameter);
         const DeviceTable table = Make(sphere, Options(3, Spacing::Equal, c.unit));
         EXPECT_EQ(tableout::DeviceHeader(table, tableout::EnglishDeviceColumnWords()), c.header);
-        const auto cells = tableout::DeviceCells(table, ".");
+        const auto cells = tableout::DeviceCells(table, ".", Digits::Every);
         ASSERT_EQ(cells.size(), 3u);
         ASSERT_EQ(cells.back().size(), c.header.size());
         for (std::size_t k = 0; k < c.full.size(); ++k) {
@@ -166,13 +169,13 @@ TEST(DeviceTableExport, EachUnitBringsItsVolumeColumns) {
 TEST(DeviceTableExport, WordsThatHoldTheSeparatorAreQuoted) {
     const DeviceTable table = Make(kLying, Options(2, Spacing::Equal, Unit::Metre));
     const tableout::DeviceColumnWords words{"點", "Level, %", "say \"level\"", "容積 %", "Vol;ume"};
-    const std::string comma = tableout::DeviceCsv(table, words, ".");
+    const std::string comma = tableout::DeviceCsv(table, words, ".", Digits::Every);
     EXPECT_EQ(comma.substr(0, comma.find("\r\n")),
               "點,\"Level, %\",\"say \"\"level\"\" (m)\",容積 %,Vol;ume (m³),Vol;ume (L)");
     EXPECT_EQ(testsupport::SplitCsv(comma, ',')[0],
               (std::vector<std::string>{"點", "Level, %", "say \"level\" (m)", "容積 %",
                                         "Vol;ume (m³)", "Vol;ume (L)"}));
-    const std::string semicolon = tableout::DeviceCsv(table, words, ",");
+    const std::string semicolon = tableout::DeviceCsv(table, words, ",", Digits::Every);
     EXPECT_EQ(testsupport::SplitCsv(semicolon, ';')[0],
               (std::vector<std::string>{"點", "Level, %", "say \"level\" (m)", "容積 %",
                                         "Vol;ume (m³)", "Vol;ume (L)"}));

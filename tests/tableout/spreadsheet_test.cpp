@@ -7,6 +7,7 @@
 #include <locale.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cmath>
 
 #include <cstdlib>
 #include <filesystem>
@@ -137,8 +138,11 @@ void ExpectSheetOf(const Sheet& sheet, const calc::TableResult& t) {
         EXPECT_EQ(std::strtod(sheet.at({i + 1, 1}).value.c_str(), nullptr), 5.0 * i);
         EXPECT_EQ(std::strtof(sheet.at({i + 1, 2}).value.c_str(), nullptr), t.level[i]);
         EXPECT_EQ(std::strtof(sheet.at({i + 1, 3}).value.c_str(), nullptr), t.percent[i]);
-        EXPECT_EQ(std::strtod(sheet.at({i + 1, 4}).value.c_str(), nullptr),
-                  static_cast<double>(t.volume) * static_cast<double>(t.percent[i]) / 100.0);
+        // The volume, a double, with fifteen significant digits.
+        const double volume =
+            static_cast<double>(t.volume) * static_cast<double>(t.percent[i]) / 100.0;
+        EXPECT_NEAR(std::strtod(sheet.at({i + 1, 4}).value.c_str(), nullptr), volume,
+                    5e-15 * std::fabs(volume));
     }
 }
 

@@ -2,6 +2,7 @@
 // The table exports read back as their consumers read them: every exported level and
 // percentage is the very float of the computed table, every volume is V x p / 100.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <charconv>
 #include <cstring>
@@ -48,7 +49,8 @@ std::string Join(const tableout::Header& header, const std::string& separator) {
     return line;
 }
 
-// The header and exactly 21 rows, CR LF after each; the numbers read back to the table.
+// The header and exactly 21 rows, CR LF after each; every digit: the singles read back
+// to the table's own, the volume to fifteen significant digits.
 void ExpectDelimited(const std::string& text, const calc::TableResult& t,
                      const std::string& fieldSeparator, std::string_view decimalSeparator) {
     ASSERT_GE(text.size(), 2u);
@@ -64,7 +66,9 @@ void ExpectDelimited(const std::string& text, const calc::TableResult& t,
         EXPECT_EQ(f[1], std::to_string(5 * i));
         EXPECT_TRUE(SameBits(Read<float>(f[2], decimalSeparator), t.level[i]));
         EXPECT_TRUE(SameBits(Read<float>(f[3], decimalSeparator), t.percent[i]));
-        EXPECT_EQ(Read<double>(f[4], decimalSeparator), Volume(t, i));
+        // The volume, a double, with fifteen significant digits.
+        EXPECT_NEAR(Read<double>(f[4], decimalSeparator), Volume(t, i),
+                    5e-15 * std::fabs(Volume(t, i)));
         if (i == 0) {
             EXPECT_EQ(f[2] + f[3] + f[4], "000");
         }
