@@ -5,6 +5,8 @@
 // and nothing outside the dialog changes.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,12 +21,14 @@
 #include <numbers>
 
 #include "calc/catalogue.h"
+#include "calc/setpoints.h"
 #include "crosscheck/comparison.h"
 #include "crosscheck/crosscheck.h"
 #include "store/statefiles.h"
 #include "table_support.h"
 #include "test_support.h"
 #include "ui/chart/tchart.h"
+#include "ui/common/digitschoice.h"
 #include "ui/dialogs/checkdialog.h"
 
 namespace uitest {
@@ -100,18 +104,18 @@ TEST_F(CheckDialogTest, OpensOnTheKeptTableInBothLanguages) {
     EXPECT_EQ(d->windowTitle(), "Check against exact geometry");
     EXPECT_EQ(Header(*d), QStringList({"Point", "Level", "Set point %", "Exact %", "Difference"}));
     ASSERT_EQ(d->Points->rowCount(), 21);
-    // Step 7 lies on the slope at level 1.4: the formulas read 28 %, the wedge holds
-    // 10.8172 %.
+    // Step 7 lies on the slope at level 1.4: the formulas read 28 % (as the legend
+    // shows it, two decimals), the wedge holds 10.817 % (an exact share, three decimals).
     EXPECT_EQ(Cell(*d, 7, 0), "LP[07]=");
     EXPECT_EQ(Cell(*d, 7, 1), "1.4");
-    EXPECT_EQ(Cell(*d, 7, 2), "28");
-    EXPECT_EQ(Cell(*d, 7, 3), QString::number(SlopedShare(1.4f), 'f', 4));
-    EXPECT_EQ(Cell(*d, 7, 4), "+" + QString::number(28 - SlopedShare(1.4f), 'f', 4));
-    EXPECT_EQ(Cell(*d, 20, 3), "100.0000");
-    EXPECT_EQ(Cell(*d, 16, 4), "0.0000");  // -0.0000019: rounds to no difference
+    EXPECT_EQ(Cell(*d, 7, 2), "28.00");
+    EXPECT_EQ(Cell(*d, 7, 3), QString::number(SlopedShare(1.4f), 'f', 3));
+    EXPECT_EQ(Cell(*d, 7, 4), "+" + QString::number(28 - SlopedShare(1.4f), 'f', 3));
+    EXPECT_EQ(Cell(*d, 20, 3), "100.000");
+    EXPECT_EQ(Cell(*d, 16, 4), "0.000");  // -0.0000019: rounds to no difference
     for (int i = 0; i <= 20; ++i) {
         const double level = Cell(*d, i, 1).toDouble();
-        EXPECT_NEAR(Cell(*d, i, 3).toDouble(), SlopedShare(level), 1e-4) << "point " << i;
+        EXPECT_NEAR(Cell(*d, i, 3).toDouble(), SlopedShare(level), 5e-4) << "point " << i;
     }
     EXPECT_EQ(d->Verdict->text(),
               "Largest difference: 17.18 points at LP[07]=\nthe vessel's true table differs "
@@ -153,7 +157,7 @@ TEST_F(CheckDialogTest, OpensOnTheKeptTableInBothLanguages) {
     EXPECT_TRUE(d->Transmitter->text().startsWith("傳送器以直線連接 21 點時"));
     EXPECT_EQ(d->Notes->text(), "備註:無。");
     EXPECT_EQ(d->CopyButton->text(), "複製 &C");
-    EXPECT_EQ(Cell(*d, 7, 2), "28");
+    EXPECT_EQ(Cell(*d, 7, 2), "28.00");
     d->CloseButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -198,7 +202,7 @@ TEST_F(CheckDialogTest, WithoutAVesselTellsWhyAndWhatATransmitterObjectsTo) {
               "Notes:\n• Height2 is greater than Height1: no point lies in the sloped bottom, "
               "whose band test the formulas never meet, and the table jumps from 0 to 52.5 % at "
               "point 1");
-    EXPECT_EQ(Cell(*d, 1, 2), "52.5");
+    EXPECT_EQ(Cell(*d, 1, 2), "52.50");
     EXPECT_EQ(Cell(*d, 1, 3), "");
     EXPECT_EQ(Cell(*d, 1, 4), "");
     EXPECT_TRUE(d->Chart->Content().exact.empty());
@@ -217,8 +221,9 @@ TEST_F(CheckDialogTest, WithoutAVesselTellsWhyAndWhatATransmitterObjectsTo) {
 }
 
 // Copy puts the comparison on the clipboard and Export CSV writes it, both with the
-// locale's separator, reading back to the check's numbers; a write that fails goes to
-// the error box.
+// locale's separator: what the check found above the rows, the set points as the legend
+// shows them, and with "every digit" numbers that read back to the check's; the choice is
+// remembered. A write that fails goes to the error box.
 TEST_F(CheckDialogTest, CopyAndCsvReadBack) {
     WriteSettings("0", "6");
     StartWithMenu(",");
@@ -229,39 +234,65 @@ TEST_F(CheckDialogTest, CopyAndCsvReadBack) {
     ui::CheckDialog* d = Open();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Cell(*d, 7, 1), "1,4");
+    ASSERT_EQ(d->Digits->Value(), ostrelix::num::Digits::Shown);
 
-    QGuiApplication::clipboard()->clear();
-    d->CopyButton->click();
-    const QString copied = QGuiApplication::clipboard()->text();
-    const QStringList lines = CrLfLines(copied);
-    ASSERT_EQ(lines.size(), 22);
-    EXPECT_EQ(lines[0].split(u'\t'),
-              QStringList({"Point", "Level", "Set point %", "Exact %", "Difference"}));
+    auto copy = [&] {
+        QGuiApplication::clipboard()->clear();
+        d->CopyButton->click();
+        QStringList lines = CrLfLines(QGuiApplication::clipboard()->text());
+        const qsizetype blank = lines.indexOf(QString());
+        EXPECT_GT(blank, 2);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Verdict\t"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Largest difference\t")));
+        EXPECT_EQ(lines[blank + 1].split(u'\t'),
+                  QStringList({"Point", "Level %", "Level", "Volume %", "Volume", "Exact %",
+                               "Difference"}));
+        return lines.mid(blank + 2);
+    };
+    // As shown: the legend's digits, exact shares with three decimals.
+    QStringList rows = copy();
+    ASSERT_EQ(rows.size(), 21);
     for (int i = 0; i <= 20; ++i) {
-        const QStringList cells = lines[1 + i].split(u'\t');
-        ASSERT_EQ(cells.size(), 5) << lines[1 + i].toStdString();
-        EXPECT_EQ(cells[0], QString::fromStdString(calc::StepLabel(i)));
-        const double level = QString(cells[1]).replace(u',', u'.').toDouble();
-        EXPECT_EQ(float(level), kept.level[i]);
-        const double exact = QString(cells[3]).replace(u',', u'.').toDouble();
-        EXPECT_EQ(exact, report.comparison->points[i].exact);
-        EXPECT_NEAR(exact, SlopedShare(float(level)), 1e-9);
+        const QStringList cells = rows[i].split(u'\t');
+        ASSERT_EQ(cells.size(), 7) << rows[i].toStdString();
+        QString legend = QString::fromStdString(calc::LegendValue(kept.percent[i], ","));
+        legend.chop(1);  // the "%"
+        while (legend.startsWith(u'0') && legend[1] != u',') legend.remove(0, 1);
+        EXPECT_EQ(cells[3], legend) << i;
+        EXPECT_EQ(cells[5].section(u',', 1).size(), 3) << cells[5].toStdString();
     }
-    EXPECT_EQ(copied.toStdString(),
-              crosscheck::ComparisonDelimited(kept, report, crosscheck::EnglishComparisonHeader(),
-                                              "\t", ","));
+    // Every digit: the check's own numbers to fifteen significant digits.
+    d->Digits->List->setCurrentIndex(1);
+    rows = copy();
+    ASSERT_EQ(rows.size(), 21);
+    for (int i = 0; i <= 20; ++i) {
+        const QStringList cells = rows[i].split(u'\t');
+        EXPECT_EQ(cells[0], QString::fromStdString(calc::StepLabel(i)));
+        EXPECT_EQ(float(QString(cells[2]).replace(u',', u'.').toDouble()), kept.level[i]);
+        const double exact = QString(cells[5]).replace(u',', u'.').toDouble();
+        EXPECT_NEAR(exact, report.comparison->points[i].exact, 1e-12);
+        EXPECT_NEAR(exact, SlopedShare(kept.level[i]), 1e-9);
+    }
 
     files.answer = QDir::current().absoluteFilePath(QStringLiteral("check.csv"));
     d->ExportCsvButton->click();
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].caption, "Export comparison (CSV)");
     EXPECT_EQ(files.requests[0].suffix, "csv");
+    EXPECT_TRUE(files.requests[0].suggestedFile.endsWith(
+        QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv")))
+        << files.requests[0].suggestedFile.toStdString();
     const std::string csv = ReadBytes("check.csv");
-    EXPECT_EQ(csv,
-              crosscheck::ComparisonCsv(kept, report, crosscheck::EnglishComparisonHeader(), ","));
-    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Point;Level;Set point %;Exact %;Difference");
-    EXPECT_NE(csv.find("\r\nLP[07]=;1,4;28;10,817"), std::string::npos) << csv;
+    EXPECT_EQ(csv, d->Delimited(";"));
+    EXPECT_NE(csv.find("\r\nLP[07]=;35;1,4;28;"), std::string::npos) << csv;
     EXPECT_TRUE(boxes.shown.empty());
+
+    // The choice is remembered for the next dialog.
+    d->CloseButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Digits->Value(), ostrelix::num::Digits::Every);
 
     // A cancelled dialog writes nothing; a folder that is not there: the error box.
     files.answer.clear();

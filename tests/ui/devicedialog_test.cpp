@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "ui/chart/devicechart.h"
 #include "ui/chart/tchart.h"
 #include "ui/chart/vesselpicture.h"
+#include "ui/common/digitschoice.h"
 #include "ui/dialogs/devicedialog.h"
 #include "ui/window/tablemenu.h"
 #include "ui/window/tradiogroup.h"
@@ -239,16 +241,26 @@ TEST_F(DeviceTableTest, RefusesWhatATransmitterCannotHold) {
             });
         }
     }
-    // The number of points cannot be set beyond what a transmitter holds.
-    Open([](ui::DeviceTableDialog& d) {
+    // Two points make a table; typing 33 is refused in words (the transmitter's limit) and
+    // leaves 32, never 3.
+    Open([this](ui::DeviceTableDialog& d) {
         EXPECT_EQ(d.Points->minimum(), 2);
-        EXPECT_EQ(d.Points->maximum(), 32);
         Choose(d.Spacing, 0);
         d.Points->setValue(2);
         ASSERT_TRUE(d.Table());
         ASSERT_EQ(d.Table()->rows.size(), 2u);
         EXPECT_EQ(d.Table()->rows[0].volumePercent, 0);
         EXPECT_EQ(d.Table()->rows[1].volumePercent, 100);
+        d.Points->setFocus();
+        d.Points->selectAll();
+        QTest::keyClicks(d.Points, QStringLiteral("33"));
+        EXPECT_EQ(d.Points->value(), 32);
+        ASSERT_TRUE(d.Table());
+        EXPECT_EQ(d.Table()->rows.size(), 32u);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        // In the interface's language (Chinese after the cases above).
+        EXPECT_EQ(boxes.shown[0].text, "傳送器表格可容納 2 至 32 點,而非 33 點。");
+        boxes.shown.clear();
     });
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -424,22 +436,58 @@ TEST_F(DeviceTableTest, SpanRowsAndLookUps) {
     });
 }
 
-// The picture is the vessel computed: gone while the inputs describe none, the new kind
-// once another kind of vessel is chosen.
-TEST_F(DeviceTableTest, ThePictureIsNeverAVesselNotComputed) {
+// The extent of the wall's dark grey in a picture (not the span's green marks): its width
+// over its height.
+double DrawnProportion(const ui::VesselDrawing& drawing) {
+    const QImage image = ui::VesselImage(drawing, QSize(800, 800));
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < left ? 0.0 : double(right - left + 1) / double(bottom - top + 1);
+}
+
+// The picture is always of the kind now chosen: the vessel computed, drawn to scale (its
+// outline as wide and high as the typed dimensions), or, while the inputs describe none,
+// the kind's outline sketched; never the vessel chosen before.
+TEST_F(DeviceTableTest, ThePictureIsAlwaysTheKindChosen) {
     StartWithItem();
     ClickShape(9);
     Open([&](ui::DeviceTableDialog& d) {
-        TypeDrum(d, QStringLiteral("2"), QStringLiteral("3"));
+        TypeDrum(d, QStringLiteral("1"), QStringLiteral("4"));
         ASSERT_TRUE(d.Picture->Drawing());
-        EXPECT_FALSE((d.Picture->Drawing()->vessel.kind == geom::VesselKind::Standing));
-        d.Diameter->setText(QStringLiteral("abc"));
-        EXPECT_FALSE(d.Picture->Drawing()) << "the previous drum is still drawn";
-        d.Diameter->setText(QStringLiteral("0"));
-        EXPECT_FALSE(d.Picture->Drawing());
+        EXPECT_FALSE(d.Picture->Drawing()->sketch);
+        EXPECT_EQ(d.Picture->Drawing()->vessel.kind, geom::VesselKind::Drum);
+        // The wall's pen adds a few pixels across.
+        EXPECT_NEAR(DrawnProportion(*d.Picture->Drawing()), 4.0, 0.16);
+        for (const char* text : {"abc", "0", ""}) {
+            d.Diameter->setText(QString::fromUtf8(text));
+            ASSERT_TRUE(d.Picture->Drawing()) << text;
+            EXPECT_TRUE(d.Picture->Drawing()->sketch) << "the previous drum is still drawn";
+            EXPECT_EQ(d.Picture->Drawing()->vessel.kind, geom::VesselKind::Drum);
+        }
+        // A standing vessel, not yet typed: its outline, upright.
+        Choose(d.Source, 2);
+        ASSERT_TRUE(d.Picture->Drawing());
+        EXPECT_TRUE(d.Picture->Drawing()->sketch);
+        EXPECT_EQ(d.Picture->Drawing()->vessel.kind, geom::VesselKind::Standing);
+        EXPECT_LT(DrawnProportion(*d.Picture->Drawing()), 1.0);
         d.Diameter->setText(QStringLiteral("2"));
+        d.Straight->setText(QStringLiteral("3"));
+        Choose(d.FirstHead, 0);
+        Choose(d.SecondHead, 0);
         ASSERT_TRUE(d.Picture->Drawing());
-        EXPECT_EQ(d.Picture->Drawing()->vessel.diameter, 2);
+        EXPECT_FALSE(d.Picture->Drawing()->sketch);
+        EXPECT_NEAR(DrawnProportion(*d.Picture->Drawing()), 2.0 / 3.0, 0.03);
+        // Back to the shape: its own picture, no drawing.
+        Choose(d.Source, 0);
+        EXPECT_FALSE(d.Picture->Drawing());
     });
 }
 
@@ -502,6 +550,7 @@ TEST_F(DeviceTableTest, ATransmitterReadingTheCsvMissesByTheFigureShown) {
             const QString path = QDir::current().absoluteFilePath(QStringLiteral("table.csv"));
             files.answer = path;
             Open([&](ui::DeviceTableDialog& d) {
+                d.Digits->List->setCurrentIndex(1);  // every digit
                 c.choose(d);
                 if (n == 3) {
                     // A knuckle of no radius is no head: the status says so.
@@ -531,7 +580,7 @@ TEST_F(DeviceTableTest, ATransmitterReadingTheCsvMissesByTheFigureShown) {
 }
 
 // Copy puts the header and every row on the clipboard, tab-separated with the locale's
-// decimal separator and every digit; an export that cannot be written leaves no file
+// decimal separator, with every digit when chosen; an export that cannot be written leaves no file
 // and shows the error box.
 TEST_F(DeviceTableTest, CopyAndAFailedExport) {
     StartWithItem(",");
@@ -542,7 +591,8 @@ TEST_F(DeviceTableTest, CopyAndAFailedExport) {
         Choose(d.Source, 0);
         Choose(d.Spacing, 1);
         d.Points->setValue(9);
-        Choose(d.Unit, 3);  // m
+        Choose(d.Unit, 3);                   // m
+        d.Digits->List->setCurrentIndex(1);  // every digit
         QGuiApplication::clipboard()->clear();
         d.CopyButton->click();
         const QStringList lines = CrLfLines(QGuiApplication::clipboard()->text());
@@ -552,8 +602,10 @@ TEST_F(DeviceTableTest, CopyAndAFailedExport) {
             const QStringList cells = lines[i].split(u'\t');
             ASSERT_EQ(cells.size(), 6);
             const auto& row = d.Table()->rows[i - 1];
-            EXPECT_EQ(QString(cells[3]).replace(u',', u'.').toDouble(), row.volumePercent);
-            EXPECT_EQ(QString(cells[2]).replace(u',', u'.').toDouble(), row.level);
+            EXPECT_NEAR(QString(cells[3]).replace(u',', u'.').toDouble(), row.volumePercent,
+                        5e-15 * row.volumePercent);
+            EXPECT_NEAR(QString(cells[2]).replace(u',', u'.').toDouble(), row.level,
+                        5e-15 * row.level);
             EXPECT_FALSE(cells[4].contains(u'.'));
         }
         d.ExportCsvButton->click();

@@ -209,7 +209,7 @@ TEST_F(ExportFaultTest, AHugeRememberedAnswerIsShortened) {
 TEST_F(ExportFaultTest, TheReportFormKeepsAHugeAnswerWholeAndShowsItsBeginning) {
     ui::ReportHeader header = SampleHeader();
     header.vessel = QString(2'000'000, u'7');
-    ui::ReportForm form(header, false);
+    ui::ReportForm form(header, false, ui::ReportKind::SetPoints);
     form.grab();
     EXPECT_LE(form.Vessel->displayText().size(), ui::kShownLength);
     EXPECT_EQ(form.Header().vessel, header.vessel);

@@ -178,7 +178,8 @@ TEST_F(ReportPdf, IsOnLetterPaperWhereTheLocaleUsesIt) {
     EXPECT_NEAR(size.height(), 792, 0.5);
     EXPECT_EQ(PdfPageCount(Pdf()), 1);
     const QString text = PdfText(Pdf());
-    ExpectOnThePage(text, {"Tag number: LT-4711", "LP[20]= 100 4.5 100 30", "Volume=030.00 Unit"});
+    ExpectOnThePage(text,
+                    {"Tag number: LT-4711", "LP[20]= 100 4.5 100.00 30", "Volume=030.00 Unit"});
     ExpectNothingCutShort(text);
 }
 
@@ -254,7 +255,7 @@ TEST_F(ReportPdf, ThePrintedPageIsTheSamePortraitPage) {
     EXPECT_LT(size.width(), size.height()) << "not portrait";
     const QString text = PdfText(Pdf());
     ExpectOnThePage(text, {"Tag number: LT-4711", "Shape: Tank 5", "Quarvion Set Points [Tank 5]",
-                           "LP[20]= 100 6.5 100 38.877"});
+                           "LP[20]= 100 6.5 100.00 38.87721"});
     const QString info = Tool("pdfinfo", {Pdf()});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Title:\\s+Report$"),
                                                  QRegularExpression::MultilineOption)))

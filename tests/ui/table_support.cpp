@@ -15,17 +15,20 @@ QString ScriptedFileDialogs::SaveFileName(QWidget*, const ui::SaveFileRequest& r
     return answer;
 }
 
-bool ScriptedReportForms::Ask(QWidget*, bool chinese, ui::ReportHeader& header) {
+bool ScriptedReportForms::Ask(QWidget*, bool chinese, ui::ReportKind kind,
+                              ui::ReportHeader& header) {
     offered.push_back(header);
+    kinds.push_back(kind);
     offeredInChinese.push_back(chinese);
     if (!accept) return false;
     header = answers;
     return true;
 }
 
-void RecordingReportPrinter::Print(const ui::Report& report, const QPageSize& pageSize) {
+QString RecordingReportPrinter::Print(const ui::Report& report, const QPageSize& pageSize) {
     printed.push_back(report);
     pageSizes.push_back(pageSize);
+    return QStringLiteral("Test printer");
 }
 
 ui::ReportHeader SampleHeader() {

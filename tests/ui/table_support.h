@@ -29,16 +29,18 @@ class ScriptedFileDialogs : public ui::FileDialogs {
 // Records the form as it was offered and answers it with `answers`, or cancels.
 class ScriptedReportForms : public ui::ReportForms {
   public:
-    bool Ask(QWidget* parent, bool chinese, ui::ReportHeader& header) override;
+    bool Ask(QWidget* parent, bool chinese, ui::ReportKind kind, ui::ReportHeader& header) override;
     bool accept = true;
     ui::ReportHeader answers;
     std::vector<ui::ReportHeader> offered;
     std::vector<bool> offeredInChinese;
+    std::vector<ui::ReportKind> kinds;
 };
 
 class RecordingReportPrinter : public ui::ReportPrinter {
   public:
-    void Print(const ui::Report& report, const QPageSize& pageSize) override;
+    // Answers with the name of a printer of its own.
+    QString Print(const ui::Report& report, const QPageSize& pageSize) override;
     std::vector<ui::Report> printed;
     std::vector<QPageSize> pageSizes;
 };

@@ -3,11 +3,14 @@
 // computation, Copy table fills the clipboard, Export table writes a CSV file, the
 // report items ask for the header and remember it, and nothing touches INF/.
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest/QTest>
 #include <cmath>
 #include <filesystem>
@@ -82,7 +86,8 @@ void ExpectShape5Rows(const std::vector<Row>& rows) {
         const double h = 6.5 * i / 20;
         EXPECT_NEAR(row.level, h, 1e-6 * 6.5);
         const double volume = Shape5Volume(h);
-        EXPECT_NEAR(row.volumePercent, 100 * volume / kShape5V, 2e-5);
+        // As shown: two decimals.
+        EXPECT_NEAR(row.volumePercent, 100 * volume / kShape5V, 0.005 + 2e-5);
         EXPECT_NEAR(row.volume, volume, 2e-6 * kShape5V);
     }
     EXPECT_EQ(rows[20].volumePercent, 100);
@@ -119,8 +124,8 @@ TEST_F(TableMenuTest, StandsAfterSetWithItsItemsInBothLanguages) {
     for (QAction* action : w.Table1->actions()) items << action->objectName();
     // The check against the exact geometry and the transmitter's exact table stand apart,
     // after a separator.
-    EXPECT_EQ(items, QStringList({"CopyTable1", "ExportCsv1", "ExportPdf1", "PrintReport1", "",
-                                  "CheckExact1", "DeviceTable1"}));
+    EXPECT_EQ(items, QStringList({"CopyTable1", "ExportCsv1", "Digits1", "ExportPdf1",
+                                  "PrintReport1", "", "CheckExact1", "DeviceTable1"}));
     EXPECT_EQ(MenuTexts(w), QStringList({"&Table", "&Copy table", "&Export table (CSV)…",
                                          "Export &report (PDF)…", "&Print report…"}));
     // Ctrl+C stays with the edit boxes.
@@ -173,7 +178,7 @@ TEST_F(TableMenuTest, ItemsActOnlyWhileTheLastComputationSucceeded) {
     EXPECT_EQ(ItemsEnabled(w), kAllEnabled);
     const QStringList lines = CrLfLines(CopiedTable());
     ASSERT_EQ(lines.size(), 22);
-    EXPECT_EQ(lines[21], QStringLiteral("LP[20]=\t100\t3\t100\t9"));  // 2.5 x 1.2 x 3
+    EXPECT_EQ(lines[21], QStringLiteral("LP[20]=\t100\t3\t100.00\t9"));  // 2.5 x 1.2 x 3
 
     // Saved texts that fault as well leave no table.
     calc::Tanks[1].Input2 = "0";  // shape 2 saved with Height 0
@@ -215,6 +220,50 @@ TEST_F(TableMenuTest, CopyTableWritesNumbersWithTheLocaleSeparator) {
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("LP[01]=\t5\t0,325\t")))
         << lines[2].toStdString();
     ExpectShape5Rows(ReadRows(lines, u'\t', u','));
+}
+
+// As shown, the copied Volume % is the legend's percentage without its padding and its
+// "%" (024.50 % -> 24.50), for every point of worked cases of every shape; shape 10 is the
+// case whose stored singles (24.499998, 81.99999) used to reach the clipboard. Every digit
+// gives the stored singles back.
+TEST_F(TableMenuTest, CopiedPercentagesAreTheLegends) {
+    const struct {
+        const char* shape;
+        QStringList texts;
+    } cases[] = {{"1", {"2", "3", "4", "0"}},   {"2", {"3", "4", "0", "0"}},
+                 {"3", {"3", "5", "1", "0"}},   {"4", {"3", "5", "1.5", "0"}},
+                 {"5", {"3", "5", "1.5", "0"}}, {"6", {"3", "4", "1", "0"}},
+                 {"7", {"3", "5", "1", "0"}},   {"8", {"2.5", "0", "0", "0"}},
+                 {"9", {"10", "2", "0", "0"}},  {"10", {"5", "2.5", "1.5", "0"}},
+                 {"11", {"10", "2", "0", "0"}}};
+    WriteSettings("0", "10");
+    ui::TForm1& w = StartWithMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ClickShape(QString(c.shape).toInt());
+        Compute(c.texts);
+        ASSERT_TRUE(w.LastTable().has_value());
+        const QStringList legend = w.Chart1->Content().LegendTexts();
+        const QStringList lines = CrLfLines(CopiedTable());
+        ASSERT_EQ(lines.size(), 22);
+        ASSERT_EQ(legend.size(), 21);
+        for (int i = 0; i <= 20; ++i) {
+            QString shown = legend[i].section(u' ', 1);  // "024.50%"
+            shown.chop(1);
+            while (shown.size() > 1 && shown[0] == u'0' && shown[1] != u'.') shown.remove(0, 1);
+            EXPECT_EQ(lines[1 + i].split(u'\t')[3], shown) << i;
+        }
+        if (QString(c.shape) == "10") {
+            EXPECT_EQ(lines[1 + 7].split(u'\t')[3], "24.50") << lines[8].toStdString();
+            EXPECT_EQ(lines[1 + 14].split(u'\t')[3], "82.00") << lines[15].toStdString();
+        }
+    }
+    w.DigitsEvery1->trigger();
+    const QStringList every = CrLfLines(CopiedTable());
+    const calc::TableResult& kept = *w.LastTable();
+    for (int i = 0; i <= 20; ++i) {
+        EXPECT_EQ(every[1 + i].split(u'\t')[3].toFloat(), kept.percent[i]) << i;
+    }
 }
 
 TEST_F(TableMenuTest, CtrlCInAnEditBoxCopiesItsTextAndCtrlShiftCTheTable) {
@@ -371,8 +420,20 @@ TEST_F(TableMenuTest, TheFormRemembersItsAnswersOutsideInfButDatesToday) {
     EXPECT_EQ(forms.offered[0].date, QDate::currentDate());
     EXPECT_FALSE(forms.offeredInChinese[0]);
     ASSERT_EQ(files.requests.size(), 1u);
-    EXPECT_TRUE(files.requests[0].suggestedFile.endsWith(QStringLiteral("/LT-4711.pdf")))
-        << files.requests[0].suggestedFile.toStdString();
+    // Named by the tag, the shape and the date, in the user's documents (or home, where
+    // there is no Documents folder) the first time.
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(files.requests[0].suggestedFile,
+              QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
+                  .filePath(QStringLiteral("LT-4711 Tank 5 ") + date + QStringLiteral(".pdf")));
+    // The next export opens in the folder the last one went to.
+    files.answer = QDir::current().absoluteFilePath(QStringLiteral("table.csv"));
+    form->ExportCsv1->trigger();
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[1].suggestedFile,
+              QDir::current().absoluteFilePath(QStringLiteral("LT-4711 Tank 5 ") + date +
+                                               QStringLiteral(".csv")));
 
     // Another window, as in the next run: the answers come back, the date is today's.
     menu.reset();
@@ -409,7 +470,10 @@ TEST_F(TableMenuTest, EveryItemLeavesInfAsItWas) {
     files.answer = QDir::current().absoluteFilePath(QStringLiteral("out.pdf"));
     form->ExportPdf1->trigger();
     form->PrintReport1->trigger();
-    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+    // Once sent, Print report says which printer took the job, and nothing else is said.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The report was sent to the printer Test printer.");
+    EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Information);
     EXPECT_TRUE(QFile::exists(QStringLiteral("out.csv")));
     EXPECT_TRUE(QFile::exists(QStringLiteral("out.pdf")));
     EXPECT_EQ(reportPrinter.printed.size(), 1u);
@@ -424,13 +488,16 @@ struct FormRow {
 class ReportFormDialog : public ::testing::TestWithParam<FormRow> {};
 
 TEST_P(ReportFormDialog, OffersTheAnswersAndGivesBackWhatWasTyped) {
-    const ui::ReportHeader sample = SampleHeader();
-    ui::ReportForm dialog(sample, GetParam().chinese);
+    ui::ReportHeader sample = SampleHeader();
+    sample.checkedBy = QStringLiteral("A. Chen");
+    sample.unit = geom::Unit::Metre;
+    ui::ReportForm dialog(sample, GetParam().chinese, ui::ReportKind::SetPoints);
     auto* layout = dialog.findChild<QFormLayout*>();
     ASSERT_NE(layout, nullptr);
     QStringList captions;
     const std::vector<QWidget*> fields{dialog.TagNumber,  dialog.Vessel,     dialog.Location,
-                                       dialog.Instrument, dialog.PreparedBy, dialog.Date};
+                                       dialog.Instrument, dialog.PreparedBy, dialog.Date,
+                                       dialog.CheckedBy,  dialog.Unit};
     for (QWidget* field : fields) {
         auto* label = qobject_cast<QLabel*>(layout->labelForField(field));
         ASSERT_NE(label, nullptr);
@@ -440,21 +507,36 @@ TEST_P(ReportFormDialog, OffersTheAnswersAndGivesBackWhatWasTyped) {
     EXPECT_EQ(dialog.TagNumber->text(), sample.tagNumber);
     EXPECT_EQ(dialog.Date->date(), sample.date);
 
+    EXPECT_EQ(dialog.Unit->currentText(), "m");
+    EXPECT_FALSE(dialog.ExactTable->isChecked());
+
     dialog.Vessel->setText(QStringLiteral("Acid tank T-3"));
     dialog.Date->setDate(QDate(2025, 1, 31));
+    dialog.Unit->setCurrentIndex(5);
+    dialog.ExactTable->setChecked(true);
     const ui::ReportHeader typed = dialog.Header();
     EXPECT_EQ(typed.tagNumber, sample.tagNumber);
     EXPECT_EQ(typed.vessel, "Acid tank T-3");
     EXPECT_EQ(typed.preparedBy, sample.preparedBy);
     EXPECT_EQ(typed.date, QDate(2025, 1, 31));
+    EXPECT_EQ(typed.checkedBy, "A. Chen");
+    EXPECT_EQ(typed.unit, geom::Unit::Foot);
+    EXPECT_TRUE(typed.exactTable);
+
+    // A transmitter table's report takes its unit from its dialog: the form does not ask.
+    ui::ReportForm device(sample, GetParam().chinese, ui::ReportKind::Device);
+    EXPECT_EQ(device.findChild<QFormLayout*>()->labelForField(device.Unit), nullptr);
+    EXPECT_EQ(device.Header().unit, geom::Unit::Metre);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ReportFormDialog,
     ::testing::Values(FormRow{false,
                               {"Tag number", "Vessel / service", "Location", "Instrument",
-                               "Prepared by", "Date"}},
-                      FormRow{true, {"位號", "槽體 / 用途", "位置", "儀表", "製表人", "日期"}}),
+                               "Prepared by", "Date", "Checked by", "Length unit"}},
+                      FormRow{true,
+                              {"位號", "槽體 / 用途", "位置", "儀表", "製表人", "日期", "審核人",
+                               "長度單位"}}),
     [](const auto& info) { return std::string(info.param.chinese ? "Chinese" : "English"); });
 
 }  // namespace

@@ -56,7 +56,10 @@ DeviceChartContent MakeDeviceChart(const geom::Vessel& vessel, const geom::Devic
     for (double level : levels) {
         const double exact = geom::VolumePercentAtLevel(vessel, table, level);
         content.curve.emplace_back(percentOf(level), exact);
-        content.difference.emplace_back(percentOf(level), TransmitterLine(table, level) - exact);
+        // Below 1e-9 point a difference is rounding, not the transmitter's error.
+        const double miss = TransmitterLine(table, level) - exact;
+        content.difference.emplace_back(
+            percentOf(level), std::fabs(miss) < ostrelix::num::kNoiseDifference ? 0 : miss);
     }
     for (const auto& row : table.rows)
         content.points.emplace_back(row.levelPercent, row.volumePercent);
@@ -76,6 +79,7 @@ void PaintDeviceChart(QPainter& painter, const QRectF& area, const DeviceChartCo
                     {content.pointsCaption, kPoints, content.points, 1, true}};
     drawn.difference = {QString(), kPoints, content.difference, 1.5, false};
     drawn.shapeChanges = content.shapeChanges;
+    drawn.smallestScale = 0.01;  // points: no noise blown up to fill the strip
     PaintComparisonChart(painter, area, drawn, font, pen);
 }
 

@@ -87,6 +87,12 @@ void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& dra
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    if (drawing.sketch) {
+        painter.setPen(QPen(kChange, 1.5 * pen, Qt::DashLine));
+        painter.drawPolygon(polygon);
+        painter.restore();
+        return;
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kLiquid);
     painter.drawPolygon(polygon);

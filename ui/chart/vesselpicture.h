@@ -21,6 +21,9 @@ struct VesselDrawing {
     // The span's ends, levels from the vessel's lowest point, when there is a span.
     std::optional<double> spanLow;
     std::optional<double> spanHigh;
+    // Only the kind's outline while its dimensions are not all typed: drawn dashed and
+    // empty, without a span.
+    bool sketch = false;
 };
 
 // Paints the vessel centred in area, as large as fits, keeping its proportions; nothing

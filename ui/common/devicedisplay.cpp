@@ -22,40 +22,17 @@ QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese) {
 
 QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,
                            std::string_view decimalSeparator) {
+    geom::DeviceTable one = table;
+    one.rows = {row};
+    const auto cells = tableout::DeviceCells(one, decimalSeparator, ostrelix::num::Digits::Shown);
     QStringList texts;
-    for (tableout::DeviceColumn column : tableout::DeviceColumns(table)) {
-        switch (column) {
-            case tableout::DeviceColumn::Point:
-                texts << QString::number(row.point);
-                break;
-            case tableout::DeviceColumn::LevelPercent:
-                texts << FixedText(row.levelPercent, 3, decimalSeparator);
-                break;
-            case tableout::DeviceColumn::Level:
-                texts << SignificantText(row.level, 7, decimalSeparator);
-                break;
-            case tableout::DeviceColumn::VolumePercent:
-                texts << FixedText(row.volumePercent, 3, decimalSeparator);
-                break;
-            case tableout::DeviceColumn::Volume:
-                texts << SignificantText(row.volume, 7, decimalSeparator);
-                break;
-            case tableout::DeviceColumn::Litres:
-            case tableout::DeviceColumn::UsGallons:
-                texts << (row.converted ? SignificantText(*row.converted, 7, decimalSeparator)
-                                        : QString());
-                break;
-            case tableout::DeviceColumn::CubicMetres:
-                texts << (row.cubicMetres ? SignificantText(*row.cubicMetres, 7, decimalSeparator)
-                                          : QString());
-                break;
-        }
-    }
+    for (const std::string& cell : cells.front()) texts << Q(cell);
     return texts;
 }
 
 QString ErrorText(double points, std::string_view decimalSeparator) {
-    return FixedText(points, 3, decimalSeparator);
+    return Q(
+        ostrelix::num::PercentDifference(points, ostrelix::num::Digits::Shown, decimalSeparator));
 }
 
 QString NoVesselText(const geom::NoVessel& why, bool chinese) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transmitter table as the dialog and the report show it to a person: the column names
-// in the interface's language, the numbers rounded for reading (the copied and exported
-// table keeps every digit), the worst-error figures, and why no table can be made.
+// in the interface's language, the numbers as shown (the rule of the exports' "as shown"),
+// the worst-error figures, and why no table can be made.
 #include <QString>
 #include <QStringList>
 #include <string_view>

@@ -3,11 +3,14 @@
 // The program's file dialogs go through FileDialogs, so that the exports can be driven
 // without a person at the screen: the program uses QtFileDialogs, tests answer with a
 // path of their own.
+#include <QDate>
 #include <QString>
 
 class QWidget;
 
 namespace ui {
+
+class MessageBoxes;
 
 struct SaveFileRequest {
     QString caption;
@@ -28,5 +31,26 @@ class QtFileDialogs : public FileDialogs {
   public:
     QString SaveFileName(QWidget* parent, const SaveFileRequest& request) override;
 };
+
+// The name an export is offered under: the tag number, what the file holds (the shape or
+// the vessel) and the date, "LT-10234A horizontal elliptical cylinder 2026-12-13.pdf";
+// characters a file name cannot hold on any desktop become "_", spaces are kept, parts
+// left empty are left out.
+QString ProposedFileName(const QString& tag, const QString& subject, const QDate& date,
+                         const QString& suffix);
+
+// The folder the save dialogs open in: the one an export went to last, remembered in the
+// user's settings; the first time (or when it is gone) the user's Documents folder, or
+// home where there is none.
+QString ExportFolder(MessageBoxes& boxes, bool chinese);
+
+// Asks for an export's file, opening in ExportFolder on ProposedFileName; the folder of a
+// file chosen is remembered. Empty when the user cancels.
+struct ExportFileQuestion {
+    QString caption, filter, suffix;
+    QString tag, subject;
+};
+QString AskExportFile(FileDialogs& files, QWidget* parent, MessageBoxes& boxes, bool chinese,
+                      const ExportFileQuestion& question);
 
 }  // namespace ui

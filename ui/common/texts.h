@@ -45,6 +45,8 @@ struct CheckTexts {
     const char* exact;
     const char* difference;
     const char* levelAxis;
+    const char* makeExactTable;
+    const char* fileSubject;  // after the shape's name in the name a CSV is offered under
 };
 
 // Table > Device table…: the transmitter table's dialog, its chart and its report
@@ -121,6 +123,39 @@ struct DeviceTexts {
     const char* refuseSpanOutside = nullptr;  // %1 low, %2 high, %3 height
     const char* refuseNoVolume = nullptr;
     const char* refuseSpanTooNarrow = nullptr;  // %1 low, %2 high, %3 rows
+    const char* stillNeeded = nullptr;          // %1 the fields still empty
+};
+
+// What goes with every export: the digits choice beside Copy and CSV, and the words of
+// the lines above a check's rows.
+struct ExportTexts {
+    const char* digitsMenu;  // Table > Digits
+    const char* digits;
+    const char* digitsShown;
+    const char* digitsEvery;
+    const char* verdict;
+    const char* largest;
+    const char* transmitter;
+    const char* note;
+    const char* noVessel;
+    const char* exactColumn;
+    const char* differenceColumn;
+};
+
+// The commissioning report's sign-off, its verdict on the vessel, the form's further
+// questions, and what Print report says once the job is sent.
+struct ReportTexts {
+    const char* checkedBy;
+    const char* signature;
+    const char* signedOn;
+    const char* unit;
+    const char* exactTable;  // the form's choice
+    const char* agrees;      // %1 the largest difference, %2 its point
+    const char* minor;       // %1, %2 likewise
+    const char* differs;     // %1, %2 likewise
+    const char* exactTitle;  // the second section's title
+    const char* sentTo;      // %1 the printer
+    const char* pageOf;      // %1 the page, %2 the pages
 };
 
 struct InterfaceTexts {
@@ -181,6 +216,8 @@ struct InterfaceTexts {
     std::array<const char*, 5> columns;
     CheckTexts check;
     DeviceTexts device;
+    ExportTexts exports;
+    ReportTexts report;
 };
 
 inline constexpr InterfaceTexts kTexts[2] = {
@@ -250,6 +287,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .exact = "Exact",
                 .difference = "Difference (points)",
                 .levelAxis = "Level, % of the full level",
+                .makeExactTable = "Make an &exact table…",
+                .fileSubject = "check",
             },
         .device =
             {
@@ -311,6 +350,38 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .chartDifference = "Straight lines − exact, points",
                 .span = "Span",
                 .spanRange = "%1 to %2",
+                .stillNeeded = "Still needed: %1.",
+            },
+        .exports =
+            {
+                .digitsMenu = "D&igits",
+                .digits = "Digits:",
+                .digitsShown = "as shown",
+                .digitsEvery = "every digit",
+                .verdict = "Verdict",
+                .largest = "Largest difference",
+                .transmitter = "Interpolation error",
+                .note = "Note",
+                .noVessel = "No exact table",
+                .exactColumn = "Exact %",
+                .differenceColumn = "Difference",
+            },
+        .report =
+            {
+                .checkedBy = "Checked by",
+                .signature = "Signature",
+                .signedOn = "Date",
+                .unit = "Length unit",
+                .exactTable = "Add the vessel's exact table (21 equal points)",
+                .agrees = "The vessel's true filling curve agrees with this table within 0.1 "
+                          "point (largest difference %1 points at %2).",
+                .minor = "The vessel's true filling curve differs by up to %1 points at %2, "
+                         "within 1 point.",
+                .differs = "The vessel's true filling curve differs by up to %1 points at %2: "
+                           "use an exact table for the transmitter",
+                .exactTitle = "The vessel's exact table: 21 equal steps of level",
+                .sentTo = "The report was sent to the printer %1.",
+                .pageOf = "page %1 of %2",
             },
     },
     {
@@ -397,6 +468,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .exact = "精確",
                 .difference = "差異 (點)",
                 .levelAxis = "液位,滿液位的 %",
+                .makeExactTable = "製作精確表格… &E",
+                .fileSubject = "比對",
             },
         .device =
             {
@@ -464,6 +537,37 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .refuseSpanOutside = "量程 %1 至 %2 必須在槽內,即 0 至 %3。",
                 .refuseNoVolume = "量程內沒有容積:無法製作表格。",
                 .refuseSpanTooNarrow = "量程 %1 至 %2 太窄,容不下 %3 個互不相同的液位與容積。",
+                .stillNeeded = "尚需輸入:%1。",
+            },
+        .exports =
+            {
+                .digitsMenu = "位數 &I",
+                .digits = "位數:",
+                .digitsShown = "依顯示",
+                .digitsEvery = "全部位數",
+                .verdict = "結論",
+                .largest = "最大差異",
+                .transmitter = "內插誤差",
+                .note = "備註",
+                .noVessel = "無精確容積表",
+                .exactColumn = "精確 %",
+                .differenceColumn = "差異",
+            },
+        .report =
+            {
+                .checkedBy = "審核人",
+                .signature = "簽名",
+                .signedOn = "日期",
+                .unit = "長度單位",
+                .exactTable = "附加槽體的精確容積表 (21 等距點)",
+                .agrees =
+                    "槽體的真實容積曲線與本表相符,差異在 0.1 點以內 (最大差異 %1 點,位於 %2)。",
+                .minor = "槽體的真實容積曲線與本表最多相差 %1 點,位於 %2,在 1 點以內。",
+                .differs =
+                    "槽體的真實容積曲線與本表最多相差 %1 點,位於 %2:傳送器請改用精確容積表。",
+                .exactTitle = "槽體的精確容積表:21 個等液位間距",
+                .sentTo = "報告已送至印表機 %1。",
+                .pageOf = "第 %1 頁,共 %2 頁",
             },
     },
 };

@@ -2,7 +2,6 @@
 #include "ui/dialogs/checkdialog.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,16 +18,19 @@
 #include "base/numbers.h"
 #include "calc/catalogue.h"
 #include "calc/setpoints.h"
+#include "crosscheck/comparison.h"
 #include "crosscheck/crosscheck.h"
 #include "tableout/tableout.h"
 #include "ui/chart/comparisonchart.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/devicedisplay.h"
+#include "ui/common/digitschoice.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/plaintext.h"
 #include "ui/common/texts.h"
+#include "ui/report/reportform.h"
 
 namespace ui {
 
@@ -39,12 +40,12 @@ namespace {
 // sentences: a comma would read as a list.
 QString Fixed2(double value) { return FixedText(value, 2, "."); }
 
-// Numbers in the table's cells follow the locale, like the set-point table's copy.
-QString Cell(double value, int decimals, const std::string& decimalSeparator) {
-    // A difference carries its sign, unless it rounds to nothing.
-    const QString text = FixedText(value, decimals, decimalSeparator);
-    const QString zero = FixedText(0.0, decimals, decimalSeparator);
-    return value > 0 && text != zero ? u'+' + text : text;
+// A difference in the table's cells carries its sign, unless it rounds to nothing.
+QString SignedCell(double value, const std::string& decimalSeparator) {
+    const QString text =
+        Q(ostrelix::num::PercentDifference(value, ostrelix::num::Digits::Shown, decimalSeparator));
+    const bool zero = text.count(u'0') + 1 == text.size();
+    return value > 0 && !zero ? u'+' + text : text;
 }
 
 const geom::Vessel* VesselIn(const geom::Built& built) {
@@ -71,7 +72,8 @@ QString VerdictSentence(const CheckTexts& texts, const geom::Comparison& c) {
                           : c.verdict == geom::Verdict::Minor ? texts.minor
                                                               : texts.differs;
     if (!chinese) return Q(geom::VerdictText(c.verdict, c.largest));
-    return Q(chinese).arg(Fixed2(c.largest));
+    const QString text = Q(chinese);
+    return text.contains(QStringLiteral("%1")) ? text.arg(Fixed2(c.largest)) : text;
 }
 
 QString ReadingSentence(const CheckTexts& texts, const crosscheck::ReadingNote& note) {
@@ -171,9 +173,11 @@ void CheckChart::paintEvent(QPaintEvent*) {
 
 CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shapeName, bool chinese,
                          MessageBoxes& boxes, FileDialogs& files, std::string decimalSeparator,
-                         QWidget* parent)
+                         std::function<void(QWidget*)> makeExactTable, QWidget* parent)
     : QDialog(parent),
       table_(table),
+      shapeName_(shapeName),
+      chinese_(chinese),
       report_(crosscheck::CheckTable(table)),
       texts_(Texts(chinese).check),
       boxes_(boxes),
@@ -203,6 +207,16 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
     CopyButton->setObjectName(QStringLiteral("CopyComparison"));
     ExportCsvButton = new QPushButton(Q(t.exportCsv), this);
     ExportCsvButton->setObjectName(QStringLiteral("ExportComparisonCsv"));
+    Digits = new DigitsChoice(boxes_, chinese, this);
+    ExactTableButton = nullptr;
+    if (makeExactTable) {
+        ExactTableButton = new QPushButton(Q(t.makeExactTable), this);
+        ExactTableButton->setObjectName(QStringLiteral("MakeExactTable"));
+        connect(ExactTableButton, &QPushButton::clicked, this,
+                [this, open = std::move(makeExactTable)] {
+                    RunGuarded(boxes_, [this, &open] { open(this); });
+                });
+    }
     CloseButton = new QPushButton(Q(t.close), this);
     CloseButton->setObjectName(QStringLiteral("CloseCheck"));
     CloseButton->setDefault(true);
@@ -218,7 +232,9 @@ CheckDialog::CheckDialog(const calc::TableResult& table, const std::string& shap
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyButton);
     buttons->addWidget(ExportCsvButton);
+    buttons->addWidget(Digits);
     buttons->addStretch(1);
+    if (ExactTableButton) buttons->addWidget(ExactTableButton);
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Summary);
@@ -249,12 +265,13 @@ void CheckDialog::BuildPoints() {
             Points->setItem(i, column, item);
         };
         put(0, Q(calc::StepLabel(i)));
-        put(1, Q(ostrelix::num::Shortest(table_.level[i], sep)));
-        put(2, Q(ostrelix::num::Shortest(table_.percent[i], sep)));
+        namespace num = ostrelix::num;
+        put(1, Q(num::Quantity(table_.level[i], num::Digits::Shown, sep)));
+        put(2, Q(num::SetPointPercent(table_.percent[i], num::Digits::Shown, sep)));
         if (report_.comparison) {
             const geom::PointCheck& p = report_.comparison->points[i];
-            put(3, FixedText(p.exact, 4, sep));
-            put(4, Cell(p.difference, 4, sep));
+            put(3, Q(num::ExactPercent(p.exact, num::Digits::Shown, sep)));
+            put(4, SignedCell(p.difference, sep));
         }
     }
     // Rows as tall as a line of text, and the table as wide as its columns.
@@ -288,6 +305,22 @@ void CheckDialog::BuildWords(bool chinese) {
     Notes->setObjectName(QStringLiteral("Notes"));
     Notes->setWordWrap(true);
     const QStringList notes = NoteSentences(t, report_);
+    // What Copy and CSV write above the rows, in the same words.
+    const ExportTexts& e = Texts(chinese).exports;
+    words_.verdict = e.verdict;
+    words_.largest = e.largest;
+    words_.transmitter = e.transmitter;
+    words_.note = e.note;
+    words_.noVessel = e.noVessel;
+    words_.columns = ColumnHeader(chinese);
+    words_.exact = e.exactColumn;
+    words_.difference = e.differenceColumn;
+    if (const auto& c = report_.comparison) {
+        words_.verdictSentence = VerdictSentence(t, *c).toStdString();
+    } else {
+        words_.noVesselReason = NoVesselText(report_.noVessel, chinese).toStdString();
+    }
+    for (const QString& note : notes) words_.notes.push_back(note.toStdString());
     Notes->setText(notes.isEmpty()
                        ? Q(t.noNotes)
                        : Q(t.notes) + QStringLiteral("\n• ") + notes.join(QStringLiteral("\n• ")));
@@ -295,26 +328,22 @@ void CheckDialog::BuildWords(bool chinese) {
 
 CheckDialog::~CheckDialog() = default;
 
-crosscheck::ComparisonHeader CheckDialog::Header() const {
-    crosscheck::ComparisonHeader header;
-    for (std::size_t c = 0; c < header.size(); ++c) header[c] = texts_.columns[c];
-    return header;
+std::string CheckDialog::Delimited(std::string_view fieldSeparator) const {
+    return crosscheck::ComparisonDelimited(tableout::FromResult(table_, shapeName_), report_,
+                                           words_, fieldSeparator, decimalSeparator_,
+                                           Digits->Value());
 }
 
-void CheckDialog::CopyClick() {
-    const std::string text =
-        crosscheck::ComparisonDelimited(table_, report_, Header(), "\t", decimalSeparator_);
-    QGuiApplication::clipboard()->setText(Q(text));
-}
+void CheckDialog::CopyClick() { QGuiApplication::clipboard()->setText(Q(Delimited("\t"))); }
 
 void CheckDialog::ExportCsvClick() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path =
-        files_.SaveFileName(this, {Q(texts_.exportCsvCaption),
-                                   QDir(folder).filePath(QStringLiteral("set-point-check.csv")),
-                                   Q(texts_.csvFilter), QStringLiteral("csv")});
+        AskExportFile(files_, this, boxes_, chinese_,
+                      {Q(texts_.exportCsvCaption), Q(texts_.csvFilter), QStringLiteral("csv"),
+                       LoadReportHeader(QDate::currentDate(), boxes_, chinese_).tagNumber,
+                       Q(shapeName_) + u' ' + Q(texts_.fileSubject)});
     if (path.isEmpty()) return;
-    WriteExportFile(path, crosscheck::ComparisonCsv(table_, report_, Header(), decimalSeparator_));
+    WriteExportFile(path, Delimited(tableout::CsvFieldSeparator(decimalSeparator_)));
 }
 
 }  // namespace ui

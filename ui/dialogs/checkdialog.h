@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class QTableWidget;
 
 namespace ui {
 
+class DigitsChoice;
 class FileDialogs;
 class MessageBoxes;
 struct CheckTexts;
@@ -65,10 +67,12 @@ class CheckDialog : public QDialog {
     Q_OBJECT
   public:
     // shapeName: the shape as the selector lists it; chinese: the interface language;
-    // decimalSeparator: the locale's, for the numbers in the table, the copy and the file.
+    // decimalSeparator: the locale's, for the numbers in the table, the copy and the file;
+    // makeExactTable: opens the device table on the same vessel over the dialog it is given
+    // (the button is shown only with it).
     CheckDialog(const calc::TableResult& table, const std::string& shapeName, bool chinese,
                 MessageBoxes& boxes, FileDialogs& files, std::string decimalSeparator,
-                QWidget* parent = nullptr);
+                std::function<void(QWidget*)> makeExactTable = {}, QWidget* parent = nullptr);
     ~CheckDialog() override;
 
     const crosscheck::TableCheck& Report() const { return report_; }
@@ -76,6 +80,9 @@ class CheckDialog : public QDialog {
     // The buttons' handlers. Errors go to the application's error box.
     void CopyClick();
     void ExportCsvClick();
+    // What Copy and CSV write: the lines of what the check found, then the rows, in the
+    // digits chosen.
+    std::string Delimited(std::string_view fieldSeparator) const;
 
     // Components.
     QLabel* Summary;
@@ -87,18 +94,22 @@ class CheckDialog : public QDialog {
     QPushButton* CopyButton;
     QPushButton* ExportCsvButton;
     QPushButton* CloseButton;
+    QPushButton* ExactTableButton;  // null without makeExactTable
+    DigitsChoice* Digits;
 
   private:
     void BuildPoints();
     void BuildWords(bool chinese);
-    crosscheck::ComparisonHeader Header() const;
 
     calc::TableResult table_;
+    std::string shapeName_;
+    bool chinese_;
     crosscheck::TableCheck report_;
     const CheckTexts& texts_;
     MessageBoxes& boxes_;
     FileDialogs& files_;
     std::string decimalSeparator_;
+    crosscheck::ComparisonWords words_;  // what the check found, in the dialog's language
 };
 
 }  // namespace ui

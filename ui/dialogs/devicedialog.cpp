@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "base/error.h"
@@ -27,9 +30,11 @@
 #include "ui/chart/vesselpicture.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/devicedisplay.h"
+#include "ui/common/digitschoice.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/filedialogs.h"
+#include "ui/common/messageboxes.h"
 #include "ui/common/plaintext.h"
 #include "ui/common/shapepicture.h"
 #include "ui/common/texts.h"
@@ -44,6 +49,24 @@ namespace {
 using devicelists::KindAt;
 using devicelists::kUnits;
 using geom::TakesDepth;
+
+// The outline of a kind of vessel with its heads, in proportions of its own: a diameter of
+// 1, a straight part of 1.5, a quarter of the diameter for a head's depth, a
+// torispherical head's f and k of DIN 28011.
+VesselDrawing SketchOf(geom::VesselKind kind, geom::HeadKind first, geom::HeadKind second) {
+    VesselDrawing sketch;
+    sketch.sketch = true;
+    sketch.vessel.kind = kind;
+    sketch.vessel.diameter = 1;
+    sketch.vessel.straight = 1.5;
+    for (auto [head, which] :
+         {std::pair{&sketch.vessel.first, first}, std::pair{&sketch.vessel.second, second}}) {
+        head->kind = which;
+        if (TakesDepth(which)) head->depth = 0.25;
+        if (geom::TakesRadii(which)) head->f = 1.0, head->k = 0.1;
+    }
+    return sketch;
+}
 
 }  // namespace
 
@@ -120,7 +143,11 @@ QGroupBox* DeviceTableDialog::BuildVesselInputs(const DeviceTexts& texts) {
     DishF = edit("DishF");
     KnuckleLabel = label("KnuckleLabel", Q(texts.knuckleRadius));
     KnuckleK = edit("KnuckleK");
-    for (QLineEdit* depth : {FirstDepth, SecondDepth}) depth->setPlaceholderText(Q(texts.depth));
+    for (QLineEdit* depth : {FirstDepth, SecondDepth}) {
+        depth->setPlaceholderText(Q(texts.depth));
+        // Wide enough for its hint.
+        depth->setMinimumWidth(depth->fontMetrics().horizontalAdvance(Q(texts.depth)) + 24);
+    }
     vesselLayout->addWidget(DiameterLabel, 1, 0);
     vesselLayout->addWidget(Diameter, 1, 1, 1, 2);
     vesselLayout->addWidget(StraightLabel, 2, 0);
@@ -149,7 +176,9 @@ QGroupBox* DeviceTableDialog::BuildTableChoices(const DeviceTexts& texts) {
     auto* tableLayout = new QFormLayout(tableBox);
     Points = new QSpinBox(tableBox);
     Points->setObjectName(QStringLiteral("Points"));
-    Points->setRange(geom::kMinTablePoints, geom::kMaxTablePoints);
+    // More than a transmitter holds can be typed, and is then refused in words: a spin box
+    // that stopped at the limit would turn 33 into 3.
+    Points->setRange(geom::kMinTablePoints, 999);
     Points->setValue(geom::kDefaultTablePoints);
     Spacing = new QComboBox(tableBox);
     Spacing->setObjectName(QStringLiteral("Spacing"));
@@ -198,6 +227,8 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     QPalette alarm = Status->palette();
     alarm.setColor(QPalette::WindowText, QColor(190, 0, 0));
     Status->setPalette(alarm);
+    Needed = resultLabel("Needed");
+    Needed->setWordWrap(true);
     TotalVolume = resultLabel("TotalVolume");
     WorstError = resultLabel("WorstError");
     Equal21Error = resultLabel("Equal21Error");
@@ -206,6 +237,9 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     Rows->setObjectName(QStringLiteral("Rows"));
     Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Rows->verticalHeader()->setVisible(false);
+    // Compact rows: a line of text each, so that a whole table shows.
+    Rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Rows->verticalHeader()->setDefaultSectionSize(Rows->fontMetrics().height() + 4);
     Rows->setMinimumWidth(420);
     Chart = new DeviceChartView(this);
     Chart->setObjectName(QStringLiteral("Chart"));
@@ -242,6 +276,8 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     CopyButton = button("CopyButton", texts.copy);
     ExportCsvButton = button("ExportCsvButton", texts.exportCsv);
     ExportReportButton = button("ExportReportButton", texts.exportReport);
+    Digits = new DigitsChoice(boxes_, start_.chinese, this);
+    buttons->addWidget(Digits);
     buttons->addStretch(1);
     CloseButton = button("CloseButton", texts.close);
     right->addLayout(buttons);
@@ -265,7 +301,9 @@ void DeviceTableDialog::ConnectChanges() {
         connect(e, &QLineEdit::textChanged, this, remake);
     for (QComboBox* c : {FirstHead, SecondHead, Spacing, Basis, Unit})
         connect(c, &QComboBox::currentIndexChanged, this, remake);
-    connect(Points, &QSpinBox::valueChanged, this, remake);
+    connect(Points, &QSpinBox::valueChanged, this, [this](int points) {
+        if (!loading_) PointsChanged(points);
+    });
     for (QLineEdit* e : {PercentIn, LevelIn})
         connect(e, &QLineEdit::textChanged, this, [this] { ShowLookups(); });
     connect(CopyButton, &QPushButton::clicked, this,
@@ -366,10 +404,27 @@ std::optional<double> DeviceTableDialog::OptionalNumber(const QLineEdit* edit,
     return Number(edit->text(), field);
 }
 
-void DeviceTableDialog::ClearTable(const QString& why) {
+void DeviceTableDialog::PointsChanged(int points) {
+    if (points > geom::kMaxTablePoints) {
+        geom::TableRefusal refusal;
+        refusal.problem = geom::TableProblem::PointCount;
+        refusal.count = points;
+        refusal.message = geom::RefusalText(refusal);
+        const InterfaceTexts& texts = Texts(start_.chinese);
+        boxes_.Show({RefusalText(refusal, start_.chinese), Q(texts.warningCaption),
+                     QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
+        Points->setValue(geom::kMaxTablePoints);  // makes the table again
+        return;
+    }
+    Remake();
+}
+
+void DeviceTableDialog::ClearTable(const QString& why, const QString& needed) {
     table_.reset();
     Status->setText(why);
     Status->setVisible(!why.isEmpty());
+    Needed->setText(needed);
+    Needed->setVisible(!needed.isEmpty());
     TotalVolume->setText(
         vessel_ ? Q(Texts(start_.chinese).device.totalVolume) + QStringLiteral(": ") +
                       SignificantText(vessel_->TotalVolume(), 7, start_.decimalSeparator)
@@ -403,9 +458,14 @@ void DeviceTableDialog::Remake() {
                 start_.decimalSeparator);
         } else {
             built = TypedVessel(source);
+            if (!needed_.isEmpty()) {
+                // Nothing wrong yet: the vessel is only not complete.
+                ClearTable({}, Q(Texts(start_.chinese).device.stillNeeded)
+                                   .arg(needed_.join(QStringLiteral(", "))));
+                return;
+            }
         }
         if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
-            if (source != VesselSource::Shape) Picture->SetImage({});
             ClearTable(NoVesselText(*none, start_.chinese));
             return;
         }
@@ -425,43 +485,76 @@ void DeviceTableDialog::Remake() {
     ShowTable();
 }
 
-// The drum or standing vessel typed in the dialog, drawn as typed; throws
-// ostrelix::Error for a box that is no number.
+// The drum or standing vessel typed in the dialog. The picture is always of this kind:
+// drawn as typed, or, while fields are empty (listed in needed_) or hold no number, its
+// outline sketched with the numbers typed so far. Throws ostrelix::Error for a field that
+// holds no number.
 geom::Built DeviceTableDialog::TypedVessel(VesselSource source) {
     const DeviceTexts& texts = Texts(start_.chinese).device;
-    // The picture shows the vessel computed: none until its inputs describe one.
-    Picture->SetImage({});
+    needed_.clear();
+    std::optional<ostrelix::Error> wrong;
+    // A field's number; for an empty field or one that holds no number, the sketch's.
+    auto take = [&](const QLineEdit* edit, const QString& field, double sketch) {
+        if (edit->text().trimmed().isEmpty()) {
+            needed_ << field;
+            return sketch;
+        }
+        try {
+            return Number(edit, field);
+        } catch (const ostrelix::Error& error) {
+            if (!wrong) wrong = error;
+            return sketch;
+        }
+    };
     VesselDrawing drawing;
     geom::VesselDescription& vessel = drawing.vessel;
     vessel.kind =
         source == VesselSource::Standing ? geom::VesselKind::Standing : geom::VesselKind::Drum;
-    vessel.diameter = Number(Diameter, DiameterLabel->text());
-    vessel.straight = Number(Straight, StraightLabel->text());
+    vessel.diameter = take(Diameter, DiameterLabel->text(), 1);
+    const double d = vessel.diameter > 0 && std::isfinite(vessel.diameter) ? vessel.diameter : 1;
+    vessel.straight = take(Straight, StraightLabel->text(), 1.5 * d);
     vessel.first.kind = KindAt(FirstHead->currentIndex());
     vessel.second.kind = KindAt(SecondHead->currentIndex());
     for (auto [head, depth, name] : {std::tuple{&vessel.first, FirstDepth, FirstHeadLabel},
                                      std::tuple{&vessel.second, SecondDepth, SecondHeadLabel}}) {
         if (TakesDepth(head->kind)) {
-            head->depth = Number(depth, name->text() + u' ' + Q(texts.depth));
+            head->depth = take(depth, name->text() + u' ' + Q(texts.depth), 0.25 * d);
         }
-        if (head->kind == geom::HeadKind::Torispherical) {
-            head->f = Number(DishF, DishLabel->text());
-            head->k = Number(KnuckleK, KnuckleLabel->text());
+        if (geom::TakesRadii(head->kind)) {
+            head->f = take(DishF, DishLabel->text(), 1.0);
+            head->k = take(KnuckleK, KnuckleLabel->text(), 0.1);
         }
     }
-    // The span's ends in the picture, where they are numbers; a span that is
-    // none is told below, with the table's other choices.
-    auto spanEnd = [this](const QLineEdit* edit) -> std::optional<double> {
-        try {
-            return OptionalNumber(edit, QString());
-        } catch (const ostrelix::Error&) {
-            return std::nullopt;
-        }
-    };
-    drawing.spanLow = spanEnd(SpanLow).value_or(0);
-    drawing.spanHigh = spanEnd(SpanHigh);
+    needed_.removeDuplicates();
+    drawing.sketch = wrong.has_value() || !needed_.isEmpty();
+    if (!drawing.sketch) {
+        // The span's ends in the picture, where they are numbers; a span that is none is
+        // told below, with the table's other choices.
+        auto spanEnd = [this](const QLineEdit* edit) -> std::optional<double> {
+            try {
+                return OptionalNumber(edit, QString());
+            } catch (const ostrelix::Error&) {
+                return std::nullopt;
+            }
+        };
+        drawing.spanLow = spanEnd(SpanLow).value_or(0);
+        drawing.spanHigh = spanEnd(SpanHigh);
+    }
+    if (wrong) {
+        Picture->SetDrawing(drawing);
+        throw *wrong;
+    }
+    if (!needed_.isEmpty()) {
+        Picture->SetDrawing(drawing);
+        return geom::NoVessel{};
+    }
+    geom::Built built = geom::Build(vessel);
+    if (std::holds_alternative<geom::NoVessel>(built)) {
+        // Numbers that make no vessel: the kind's outline in its own proportions.
+        drawing = SketchOf(vessel.kind, vessel.first.kind, vessel.second.kind);
+    }
     Picture->SetDrawing(drawing);
-    return geom::Build(vessel);
+    return built;
 }
 
 // The table's choices as the dialog holds them; throws ostrelix::Error for a level or a
@@ -499,6 +592,8 @@ void DeviceTableDialog::ShowTable() {
     const QString unitSuffix = *unit != '\0' ? u' ' + Q(unit) : QString();
     Status->clear();
     Status->setVisible(false);
+    Needed->clear();
+    Needed->setVisible(false);
     TotalVolume->setText(Q(texts.totalVolume) + QStringLiteral(": ") +
                          SignificantText(vessel_->TotalVolume(), 7, sep) +
                          (*unit != '\0' ? unitSuffix + QStringLiteral("³") : QString()));
@@ -529,7 +624,11 @@ void DeviceTableDialog::ShowTable() {
             Rows->setItem(r, c, item);
         }
     }
+    // Every column as wide as its contents, and the table as wide as its columns.
     Rows->resizeColumnsToContents();
+    int width = 2 * Rows->frameWidth() + Rows->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < Rows->columnCount(); ++c) width += Rows->columnWidth(c);
+    Rows->setMinimumWidth(std::max(420, width));
     Chart->SetContent(MakeDeviceChart(*vessel_, table, start_.chinese));
     for (QPushButton* b : {CopyButton, ExportCsvButton, ExportReportButton}) b->setEnabled(true);
     ShowLookups();

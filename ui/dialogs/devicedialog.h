@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@ namespace ui {
 struct DeviceTexts;
 
 class DeviceChartView;
+class DigitsChoice;
 class FileDialogs;
 class MessageBoxes;
 class ReportForms;
@@ -101,6 +103,7 @@ class DeviceTableDialog : public QDialog {
     QComboBox* Unit;
     QTableWidget* Rows;
     QLabel* Status;
+    QLabel* Needed;  // what is still to be typed, said quietly
     QLabel* TotalVolume;
     QLabel* WorstError;
     QLabel* Equal21Error;
@@ -113,6 +116,7 @@ class DeviceTableDialog : public QDialog {
     QPushButton* ExportCsvButton;
     QPushButton* ExportReportButton;
     QPushButton* CloseButton;
+    DigitsChoice* Digits;
 
   private:
     // The typed dimensions of a drum and of a standing vessel, each kept while the other
@@ -130,6 +134,8 @@ class DeviceTableDialog : public QDialog {
     void ConnectChanges();
     void LoadChoices();
     VesselSource CurrentSource() const;
+    // The vessel as the source list names it: the shape's name, "Lying drum", ...
+    QString VesselName() const;
     void SourceChanged();
     void ShowFields(const VesselFields& fields);
     VesselFields TypedFields() const;
@@ -137,7 +143,8 @@ class DeviceTableDialog : public QDialog {
     geom::Built TypedVessel(VesselSource source);
     geom::TableOptions ChosenOptions() const;
     void ShowTable();
-    void ClearTable(const QString& why);
+    void ClearTable(const QString& why, const QString& needed = QString());
+    void PointsChanged(int points);
     void ShowLookups();
     // A typed number as the boxes read it; throws ostrelix::Error naming the field.
     double Number(const QString& text, const QString& field) const;
@@ -153,6 +160,7 @@ class DeviceTableDialog : public QDialog {
     std::array<VesselFields, 2> fields_;  // drum, standing
     VesselSource shown_ = VesselSource::Shape;
     bool loading_ = false;
+    QStringList needed_;  // the typed vessel's fields still empty
     std::unique_ptr<geom::Vessel> vessel_;
     std::optional<geom::DeviceTable> table_;
 };

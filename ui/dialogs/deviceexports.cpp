@@ -3,16 +3,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 #include "tableout/devicetable.h"
 #include "ui/chart/vesselpicture.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/devicedisplay.h"
+#include "ui/common/digitschoice.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/texts.h"
@@ -26,41 +25,37 @@ namespace ui {
 using devicelists::KindAt;
 using geom::TakesDepth;
 
-namespace {
-
-QString DocumentsFile(const char* name) {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(Q(name));
-}
-
-}  // namespace
-
 void DeviceTableDialog::CopyClick() {
     if (!table_) return;
     QGuiApplication::clipboard()->setText(Q(tableout::DeviceTsv(
-        *table_, DeviceColumnWordsFor(start_.chinese), start_.decimalSeparator)));
+        *table_, DeviceColumnWordsFor(start_.chinese), start_.decimalSeparator, Digits->Value())));
+}
+
+QString DeviceTableDialog::VesselName() const {
+    return CurrentSource() == VesselSource::Shape ? start_.shapeName : Source->currentText();
 }
 
 void DeviceTableDialog::ExportCsvClick() {
     if (!table_) return;
     const InterfaceTexts& texts = Texts(start_.chinese);
-    const QString path =
-        files_.SaveFileName(this, {Q(texts.exportCsvCaption), DocumentsFile("device-table.csv"),
-                                   Q(texts.csvFilter), QStringLiteral("csv")});
+    const QString path = AskExportFile(
+        files_, this, boxes_, start_.chinese,
+        {Q(texts.exportCsvCaption), Q(texts.csvFilter), QStringLiteral("csv"),
+         LoadReportHeader(QDate::currentDate(), boxes_, start_.chinese).tagNumber, VesselName()});
     if (path.isEmpty()) return;
     WriteExportFile(path, tableout::DeviceCsv(*table_, DeviceColumnWordsFor(start_.chinese),
-                                              start_.decimalSeparator));
+                                              start_.decimalSeparator, Digits->Value()));
 }
 
 void DeviceTableDialog::ExportReportClick() {
     if (!table_ || !vessel_) return;
     ReportHeader header = LoadReportHeader(QDate::currentDate(), boxes_, start_.chinese);
-    if (!forms_.Ask(this, start_.chinese, header)) return;
+    if (!forms_.Ask(this, start_.chinese, ReportKind::Device, header)) return;
     SaveReportHeader(header, boxes_, start_.chinese);
     const InterfaceTexts& tableTexts = Texts(start_.chinese);
-    const QString path = files_.SaveFileName(
-        this, {Q(tableTexts.exportPdfCaption), DocumentsFile("device-table.pdf"),
-               Q(tableTexts.pdfFilter), QStringLiteral("pdf")});
+    const QString path = AskExportFile(files_, this, boxes_, start_.chinese,
+                                       {Q(tableTexts.exportPdfCaption), Q(tableTexts.pdfFilter),
+                                        QStringLiteral("pdf"), header.tagNumber, VesselName()});
     if (path.isEmpty()) return;
 
     const DeviceTexts& texts = Texts(start_.chinese).device;
@@ -77,13 +72,16 @@ void DeviceTableDialog::ExportReportClick() {
     } else {
         about.name = Source->currentText();
         if (Picture->Drawing()) about.picture = VesselImage(*Picture->Drawing(), QSize(450, 300));
-        about.dimensions.emplace_back(DiameterLabel->text(), Diameter->text());
-        about.dimensions.emplace_back(StraightLabel->text(), Straight->text());
+        // Lengths with the unit the table names.
+        const char* symbol = geom::UnitSymbol(table_->unit);
+        const QString unit = *symbol != '\0' ? u' ' + Q(symbol) : QString();
+        about.dimensions.emplace_back(DiameterLabel->text(), Diameter->text() + unit);
+        about.dimensions.emplace_back(StraightLabel->text(), Straight->text() + unit);
         for (auto [label, kind, depth] : {std::tuple{FirstHeadLabel, FirstHead, FirstDepth},
                                           std::tuple{SecondHeadLabel, SecondHead, SecondDepth}}) {
             QString text = kind->currentText();
             if (TakesDepth(KindAt(kind->currentIndex())))
-                text += QStringLiteral(", ") + Q(texts.depth) + u' ' + depth->text();
+                text += QStringLiteral(", ") + Q(texts.depth) + u' ' + depth->text() + unit;
             about.dimensions.emplace_back(label->text(), text);
         }
         if (DishF->isEnabled()) {

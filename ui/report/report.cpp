@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <exception>
 
 #include "base/error.h"
@@ -40,7 +41,11 @@ constexpr double kHeaderRowHeight = 15;
 constexpr double kShapeHeight = 100;
 constexpr double kPictureWidth = 150;
 constexpr double kTableHeaderHeight = 13;
-constexpr double kTableRowHeight = 11;
+constexpr double kTableRowHeight = 10.5;
+// On a short page or under a tall header the rows close up to this, so that the chart
+// keeps the room its axis labels need.
+constexpr double kClosestTableRow = 9;
+constexpr double kChartRoom = 258;
 constexpr double kFootHeight = 12;
 constexpr double kGap = 10;
 constexpr std::array<double, 5> kColumnShares{0.14, 0.14, 0.24, 0.24, 0.24};
@@ -90,6 +95,31 @@ class Page {
         painter_.drawText(box, flags | Qt::TextSingleLine, shown);
     }
 
+    // Text wrapped onto as many lines as it needs, at word boundaries where it can, within
+    // a box `widthPt` wide from (x, y) in points; returns the height taken, in points.
+    double WrappedHeight(double widthPt, const QString& text, const QFont& font) const {
+        QTextLayout layout(text, font, painter_.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(P(widthPt));
+            height += line.height();
+        }
+        layout.endLayout();
+        return std::max(height, QFontMetricsF(font, painter_.device()).height()) / scale_;
+    }
+    void Wrapped(const QRectF& box, const QString& text, const QFont& font,
+                 const QColor& colour = Qt::black) {
+        painter_.setFont(font);
+        painter_.setPen(colour);
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painter_.drawText(box, text, option);
+    }
+
     void Rule(const QPointF& from, const QPointF& to, double widthPt = 0.5) {
         painter_.setPen(QPen(kRule, P(widthPt)));
         painter_.drawLine(from, to);
@@ -112,35 +142,48 @@ class Page {
     bool chinese_;
 };
 
-// The six answers in a framed block of three rows and two columns.
-void DrawHeader(Page& page, double y, const Report& report) {
+// The six answers in a framed block of three rows and two columns, each answer whole:
+// a row is as high as its longer answer needs. Returns the block's height.
+double DrawHeader(Page& page, double y, const Report& report) {
     const double width = page.WidthPt() - 2 * kMargin;
     const double cell = width / 2;
     const double pad = 5;
     const QFont captionFont = page.Font(8.5, true);
     const QFont answerFont = page.Font(9);
-    for (int k = 0; k < 6; ++k) {
-        const double x = kMargin + (k % 2) * cell;
-        const double top = y + (k / 2) * kHeaderRowHeight;
-        const auto& [caption, answer] = report.header[k];
-        const QString label = caption + QStringLiteral(":");
-        const double labelWidth =
-            QFontMetricsF(captionFont, page.painter().device()).horizontalAdvance(label) /
-                page.P(1) +
-            4;
-        page.Text(page.Box(x + pad, top, labelWidth, kHeaderRowHeight),
-                  Qt::AlignLeft | Qt::AlignVCenter, label, captionFont, kCaption);
-        page.Text(
-            page.Box(x + pad + labelWidth, top, cell - 2 * pad - labelWidth, kHeaderRowHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, answer, answerFont);
+    double top = y;
+    for (int row = 0; row < 3; ++row) {
+        double labelWidth[2], height = kHeaderRowHeight;
+        for (int k = 0; k < 2; ++k) {
+            const QString label = report.header[2 * row + k].first + QStringLiteral(":");
+            labelWidth[k] =
+                QFontMetricsF(captionFont, page.painter().device()).horizontalAdvance(label) /
+                    page.P(1) +
+                4;
+            height =
+                std::max(height, page.WrappedHeight(cell - 2 * pad - labelWidth[k],
+                                                    report.header[2 * row + k].second, answerFont) +
+                                     4);
+        }
+        for (int k = 0; k < 2; ++k) {
+            const double x = kMargin + k * cell;
+            const auto& [caption, answer] = report.header[2 * row + k];
+            page.Text(page.Box(x + pad, top, labelWidth[k], kHeaderRowHeight),
+                      Qt::AlignLeft | Qt::AlignVCenter, caption + QStringLiteral(":"), captionFont,
+                      kCaption);
+            page.Wrapped(page.Box(x + pad + labelWidth[k], top + 2, cell - 2 * pad - labelWidth[k],
+                                  height - 2),
+                         answer, answerFont);
+        }
+        top += height;
+        if (row < 2) {
+            const QRectF line = page.Box(kMargin, top, width, 0);
+            page.Rule(line.topLeft(), line.topRight());
+        }
     }
-    page.Frame(page.Box(kMargin, y, width, 3 * kHeaderRowHeight));
-    for (int row = 1; row < 3; ++row) {
-        const QRectF line = page.Box(kMargin, y + row * kHeaderRowHeight, width, 0);
-        page.Rule(line.topLeft(), line.topRight());
-    }
-    const QRectF middle = page.Box(kMargin + cell, y, 0, 3 * kHeaderRowHeight);
+    page.Frame(page.Box(kMargin, y, width, top - y));
+    const QRectF middle = page.Box(kMargin + cell, y, 0, top - y);
     page.Rule(middle.topLeft(), middle.bottomLeft());
+    return top - y;
 }
 
 // The picture at the left, the shape's name, dimensions and volume beside it.
@@ -221,15 +264,72 @@ double DrawGrid(Page& page, double y, const QStringList& columns,
     return height;
 }
 
-// The header row and the 21 rows of the set-point table.
-double DrawTable(Page& page, double y, const Report& report) {
-    QStringList columns;
-    for (const QString& column : report.columns) columns << column;
-    std::vector<QStringList> rows;
-    for (const auto& row : report.rows) rows.emplace_back(row.begin(), row.end());
-    return DrawGrid(page, y, columns, rows,
-                    std::vector<double>(kColumnShares.begin(), kColumnShares.end()),
-                    kTableRowHeight, 8.5);
+// The header row and the 21 rows of the set-point table, rowHeight apart; a sixth column
+// (the volume in litres or US gallons) takes its share from the others.
+double DrawTable(Page& page, double y, const Report& report, double rowHeight) {
+    std::vector<double> shares(kColumnShares.begin(), kColumnShares.end());
+    if (report.columns.size() == 6) shares = {0.12, 0.1, 0.18, 0.18, 0.21, 0.21};
+    return DrawGrid(page, y, report.columns, report.rows, shares, rowHeight,
+                    rowHeight < 10 ? 7.5 : 8.5);
+}
+
+// What the vessel's true curve says of the table, wrapped; a warning framed on a shade.
+// Draws when `draw`; returns the height taken.
+double DrawNotice(Page& page, double y, const ReportNotice& notice, bool draw = true) {
+    const double width = page.WidthPt() - 2 * kMargin;
+    const double pad = notice.warning ? 4 : 0;
+    const QFont font = page.Font(8.5, notice.warning);
+    const double height = page.WrappedHeight(width - 2 * pad, notice.text, font) + 2 * pad;
+    if (!draw) return height;
+    if (notice.warning) {
+        page.Shade(page.Box(kMargin, y, width, height));
+        page.painter().setPen(QPen(QColor(180, 0, 0), page.P(1.5)));
+        page.painter().setBrush(Qt::NoBrush);
+        page.painter().drawRect(page.Box(kMargin, y, width, height));
+    }
+    page.Wrapped(page.Box(kMargin + pad, y + pad, width - 2 * pad, height - 2 * pad), notice.text,
+                 font, notice.warning ? QColor(150, 0, 0) : Qt::black);
+    return height;
+}
+
+// Who prepared and who checked the table, side by side above the foot, each with a line
+// to sign and one to date: in each half the name (wrapped, whole) on 46 %, the signature
+// on 32 %, the date on 22 %. Draws when `draw`; returns the height taken.
+constexpr double kSignOffLine = 20;
+double DrawSignOff(Page& page, double y, const Report& report, bool draw) {
+    const double half = (page.WidthPt() - 2 * kMargin) / 2;
+    const QFont caption = page.Font(8, true);
+    const QFont name = page.Font(8.5);
+    const double parts[] = {0.46, 0.32, 0.22};
+    auto labelWidth = [&](const QString& label) {
+        return QFontMetricsF(caption, page.painter().device()).horizontalAdvance(label) /
+                   page.P(1) +
+               3;
+    };
+    double height = kSignOffLine;
+    for (const auto& [who, answer] : report.signOff) {
+        const double nameWidth = parts[0] * half - labelWidth(who + u':') - 6;
+        height = std::max(height, page.WrappedHeight(nameWidth, answer, name) + 8);
+    }
+    if (!draw) return height;
+    for (int k = 0; k < 2; ++k) {
+        const auto& [who, answer] = report.signOff[k];
+        const QString captions[] = {who + u':', report.signatureCaption + u':',
+                                    report.signedOnCaption + u':'};
+        double x = kMargin + k * half;
+        for (int part = 0; part < 3; ++part) {
+            const double w = parts[part] * half;
+            const double lw = labelWidth(captions[part]);
+            page.Text(page.Box(x, y + 4, lw, 11), Qt::AlignLeft | Qt::AlignVCenter, captions[part],
+                      caption, kCaption);
+            if (part == 0)
+                page.Wrapped(page.Box(x + lw, y + 4, w - lw - 6, height - 4), answer, name);
+            const QRectF line = page.Box(x + lw, y + height - 3, w - lw - 6, 0);
+            page.Rule(line.topLeft(), line.topRight(), 0.6);
+            x += w;
+        }
+    }
+    return height;
 }
 
 // A transmitter's table: the point column narrow, the others sharing the rest; up to
@@ -255,7 +355,7 @@ ostrelix::Error CannotCreate(const QString& path) {
 namespace {
 
 // What every report page carries: its title, the header the technician filled in, the
-// captions and the foot.
+// captions, the sign-off and the foot.
 Report ReportFrame(const ReportHeader& header, bool chinese, const QDate& producedOn) {
     const InterfaceTexts& texts = Texts(chinese);
     Report report;
@@ -270,62 +370,28 @@ Report ReportFrame(const ReportHeader& header, bool chinese, const QDate& produc
     report.shapeCaption = Q(texts.shape);
     report.dimensionsCaption = Q(texts.dimensions);
     report.volumeCaption = Q(texts.volume);
+    report.signOff = {
+        {{Q(texts.preparedBy), header.preparedBy}, {Q(texts.report.checkedBy), header.checkedBy}}};
+    report.signatureCaption = Q(texts.report.signature);
+    report.signedOnCaption = Q(texts.report.signedOn);
     report.foot =
         Q(texts.produced)
             .arg(QString::fromUtf8(kApplicationTitle), ProgramVersion(), DateText(producedOn));
+    report.pageOf = Q(texts.report.pageOf);
     return report;
 }
 
-}  // namespace
-
-Report MakeReport(const tableout::Table& table, const ReportHeader& header, QImage picture,
-                  bool chinese, std::string_view decimalSeparator, const QDate& producedOn) {
-    Report report = ReportFrame(header, chinese, producedOn);
-    report.shapeName = Q(table.name);
-    report.picture = std::move(picture);
-    for (std::size_t k = 0; k < table.captions.size(); ++k) {
-        if (!table.captions[k].empty())
-            report.dimensions.emplace_back(Q(table.captions[k]), Q(table.texts[k]));
-    }
-    report.volume = Q(ostrelix::num::Shortest(table.volume, decimalSeparator));
-    const tableout::Header columns = ColumnHeader(chinese);
-    for (std::size_t c = 0; c < columns.size(); ++c) report.columns[c] = Q(columns[c]);
-
-    ChartContent& chart = report.chart;
-    chart.title = {QStringLiteral("Kestrom"),
-                   QStringLiteral("Quarvion Set Points [") + report.shapeName + u']'};
-    for (const tableout::Row& row : table.rows) {
-        report.rows.push_back({Q(row.label), QString::number(row.levelPercent),
-                               Q(ostrelix::num::Shortest(row.level, decimalSeparator)),
-                               Q(ostrelix::num::Shortest(row.volumePercent, decimalSeparator)),
-                               Q(ostrelix::num::Shortest(row.volume, decimalSeparator))});
-        const double value = static_cast<double>(row.volumePercent);
-        chart.points.push_back(
-            {Q(row.label), value, Q(calc::LegendValue(value, decimalSeparator))});
-    }
-    for (const auto& [caption, text] : report.dimensions) chart.foot << caption + u'=' + text;
-    chart.foot << Q(table.volumeText) + QStringLiteral(" Unit");
-    chart.legendVisible = true;
-    return report;
-}
-
-Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& table,
-                        const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
-                        std::string_view decimalSeparator, const QDate& producedOn) {
+// A transmitter table's section: its columns, its rows as the dialog shows them, its facts
+// and its chart.
+DeviceReportSection DeviceSection(const geom::Vessel& vessel, const geom::DeviceTable& table,
+                                  bool chinese, std::string_view decimalSeparator) {
     const DeviceTexts& words = Texts(chinese).device;
-    Report report = ReportFrame(header, chinese, producedOn);
-    report.shapeName = about.name;
-    report.picture = about.picture;
-    report.dimensions = about.dimensions;
     const char* unit = geom::UnitSymbol(table.unit);
     auto length = [&](double value) {
         QString text = SignificantText(value, 7, decimalSeparator);
         if (*unit != '\0') text += u' ' + Q(unit);
         return text;
     };
-    report.volume = SignificantText(vessel.TotalVolume(), 7, decimalSeparator);
-    if (*unit != '\0') report.volume += u' ' + Q(unit) + QStringLiteral("³");
-
     DeviceReportSection section;
     section.columns = DeviceHeaderTexts(table, chinese);
     for (const geom::TableRow& row : table.rows)
@@ -345,7 +411,119 @@ Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& tab
                .arg(ErrorText(table.worst.points, decimalSeparator), length(table.worst.level))
         << Q(words.equal21Error).arg(ErrorText(table.equal21.points, decimalSeparator));
     section.chart = MakeDeviceChart(vessel, table, chinese);
-    report.device = std::move(section);
+    return section;
+}
+
+// What the vessel's true filling curve says of the table, in the report's language.
+ReportNotice CheckNotice(const crosscheck::TableCheck& check, bool chinese) {
+    const InterfaceTexts& texts = Texts(chinese);
+    const auto& c = check.comparison;
+    if (!c) {
+        return {Q(texts.check.noVessel).arg(NoVesselText(check.noVessel, chinese)), true};
+    }
+    QString point = Q(calc::StepLabel(c->largestPoint));
+    if (point.endsWith(u'=')) point.chop(1);
+    const QString largest = Q(ostrelix::num::Fixed(c->largest, 2));
+    switch (c->verdict) {
+        case geom::Verdict::Agrees:
+            return {Q(texts.report.agrees).arg(largest, point), false};
+        case geom::Verdict::Minor:
+            return {Q(texts.report.minor).arg(largest, point), true};
+        case geom::Verdict::Differs:
+            break;
+    }
+    return {Q(texts.report.differs).arg(largest, point), true};
+}
+
+const geom::Vessel* VesselOf(const crosscheck::TableCheck& check) {
+    const auto* vessel = std::get_if<std::unique_ptr<geom::Vessel>>(&check.vessel);
+    return vessel ? vessel->get() : nullptr;
+}
+
+}  // namespace
+
+Report MakeReport(const tableout::Table& table, const crosscheck::TableCheck& check,
+                  const ReportHeader& header, QImage picture, bool chinese,
+                  std::string_view decimalSeparator, const QDate& producedOn) {
+    namespace num = ostrelix::num;
+    constexpr num::Digits kShown = num::Digits::Shown;
+    Report report = ReportFrame(header, chinese, producedOn);
+    report.shapeName = Q(table.name);
+    report.picture = std::move(picture);
+    // The unit named in the form, on the dimensions, the volume and the columns.
+    const geom::LengthUnitFacts& unit = geom::Facts(header.unit);
+    const QString withUnit = *unit.symbol ? u' ' + Q(unit.symbol) : QString();
+    const QString cubed = *unit.symbol ? u' ' + Q(unit.cubed) : QString();
+    for (std::size_t k = 0; k < table.captions.size(); ++k) {
+        if (!table.captions[k].empty())
+            report.dimensions.emplace_back(Q(table.captions[k]), Q(table.texts[k]) + withUnit);
+    }
+    report.volume = Q(num::Quantity(table.volume, kShown, decimalSeparator)) + cubed;
+
+    tableout::Header columns = ColumnHeader(chinese);
+    if (*unit.symbol) {
+        columns[2] += " (" + std::string(unit.symbol) + ")";
+        columns[4] += " (" + std::string(unit.cubed) + ")";
+    }
+    for (const std::string& column : columns) report.columns << Q(column);
+    const bool converted = unit.converted != geom::VolumeUnit::None;
+    if (converted) {
+        report.columns << Q(columns[4].substr(0, columns[4].find(" ("))) +
+                              (unit.converted == geom::VolumeUnit::Litres
+                                   ? QStringLiteral(" (L)")
+                                   : QStringLiteral(" (US gal)"));
+    }
+
+    ChartContent& chart = report.chart;
+    chart.title = {QStringLiteral("Kestrom"),
+                   QStringLiteral("Quarvion Set Points [") + report.shapeName + u']'};
+    for (const tableout::Row& row : table.rows) {
+        QStringList cells{Q(row.label), QString::number(row.levelPercent),
+                          Q(num::Quantity(row.level, kShown, decimalSeparator)),
+                          Q(num::SetPointPercent(row.volumePercent, kShown, decimalSeparator)),
+                          Q(num::Quantity(row.volume, kShown, decimalSeparator))};
+        if (converted) {
+            cells << Q(num::Quantity(row.volume * unit.toConverted, kShown, decimalSeparator));
+        }
+        report.rows.push_back(cells);
+        const double value = static_cast<double>(row.volumePercent);
+        chart.points.push_back(
+            {Q(row.label), value, Q(calc::LegendValue(value, decimalSeparator))});
+    }
+    for (std::size_t k = 0; k < table.captions.size(); ++k) {
+        if (!table.captions[k].empty())
+            chart.foot << Q(table.captions[k]) + u'=' + Q(table.texts[k]);
+    }
+    chart.foot << Q(table.volumeText) + QStringLiteral(" Unit");
+    chart.legendVisible = true;
+
+    report.notice = CheckNotice(check, chinese);
+    // The exact table of the same vessel, 21 equal steps of its whole height.
+    if (const geom::Vessel* vessel = VesselOf(check); vessel && header.exactTable) {
+        geom::TableOptions options;
+        options.points = 21;
+        options.spacing = geom::Spacing::Equal;
+        options.unit = header.unit;
+        const geom::TableResult exact = geom::MakeDeviceTable(*vessel, options);
+        if (const auto* made = std::get_if<geom::DeviceTable>(&exact)) {
+            report.exactTitle = Q(Texts(chinese).report.exactTitle);
+            report.exact = DeviceSection(*vessel, *made, chinese, decimalSeparator);
+        }
+    }
+    return report;
+}
+
+Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& table,
+                        const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
+                        std::string_view decimalSeparator, const QDate& producedOn) {
+    Report report = ReportFrame(header, chinese, producedOn);
+    report.shapeName = about.name;
+    report.picture = about.picture;
+    report.dimensions = about.dimensions;
+    const char* unit = geom::UnitSymbol(table.unit);
+    report.volume = SignificantText(vessel.TotalVolume(), 7, decimalSeparator);
+    if (*unit != '\0') report.volume += u' ' + Q(unit) + QStringLiteral("³");
+    report.device = DeviceSection(vessel, table, chinese, decimalSeparator);
     return report;
 }
 
@@ -373,44 +551,108 @@ QLocale PaperLocale() {
     return QLocale::system();
 }
 
-void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSize,
-                 const Report& report) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    Page page(painter, sheet, pageSize, report.chinese);
-    const double width = page.WidthPt() - 2 * kMargin;
+int ReportPages(const Report& report) { return report.exact ? 2 : 1; }
 
+namespace {
+
+// The foot of every page: a rule, the program, its version and the day; the page's
+// number where there are more than one.
+void DrawFoot(Page& page, const Report& report, int index) {
+    const double width = page.WidthPt() - 2 * kMargin;
+    const double footTop = page.HeightPt() - kMargin - kFootHeight;
+    const QRectF rule = page.Box(kMargin, footTop, width, 0);
+    page.Rule(rule.topLeft(), rule.topRight());
+    const QRectF box = page.Box(kMargin, footTop + 1, width, kFootHeight - 1);
+    page.Text(box, Qt::AlignLeft | Qt::AlignVCenter, report.foot, page.Font(8), kCaption);
+    if (ReportPages(report) > 1) {
+        page.Text(box, Qt::AlignRight | Qt::AlignVCenter,
+                  report.pageOf.arg(index + 1).arg(ReportPages(report)), page.Font(8), kCaption);
+    }
+}
+
+// The chart goes where there is room for it: a plot lower than this is left out.
+constexpr double kSmallestChart = 80;
+
+// The first page: header, vessel, table, what the true curve says, chart and sign-off.
+void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
+    const double width = page.WidthPt() - 2 * kMargin;
     double y = kMargin;
     page.Text(page.Box(kMargin, y, width, kTitleHeight - 4), Qt::AlignHCenter | Qt::AlignVCenter,
               report.title, page.Font(15, true));
     y += kTitleHeight;
-    DrawHeader(page, y, report);
-    y += 3 * kHeaderRowHeight + kGap;
+    y += DrawHeader(page, y, report) + kGap;
     DrawShape(page, y, report);
     y += kShapeHeight + kGap;
+    const double footTop = page.HeightPt() - kMargin - kFootHeight;
+    const double signOff = DrawSignOff(page, 0, report, false);
+    const double signTop = footTop - 4 - signOff;
     if (report.device) {
         y += DrawFacts(page, y, report.device->facts) + 6;
         y += DrawDeviceTable(page, y, *report.device) + kGap + 2;
     } else {
-        y += DrawTable(page, y, report) + kGap + 2;
+        const double notice = report.notice ? DrawNotice(page, 0, *report.notice, false) + 6 : 0;
+        const double rows = static_cast<double>(report.rows.size());
+        const double spare =
+            signTop - 6 - y - kTableHeaderHeight - 5 - notice - rows * kTableRowHeight - kChartRoom;
+        const double rowHeight =
+            spare >= 0 ? kTableRowHeight
+                       : std::max(kClosestTableRow, kTableRowHeight + spare / std::max(1.0, rows));
+        y += DrawTable(page, y, report, rowHeight) + 5;
+        if (report.notice) y += DrawNotice(page, y, *report.notice) + 6;
     }
 
+    DrawSignOff(page, signTop, report, true);
+    if (signTop - 6 - y >= kSmallestChart) {
+        const QRectF chartArea = page.Box(kMargin, y, width, signTop - 6 - y);
+        if (report.device) {
+            PaintDeviceChart(painter, chartArea, report.device->chart, page.Font(7), page.P(0.5));
+        } else {
+            // The chart's fonts, and its frames and paddings at half a point per screen
+            // pixel: the small page's plot is laid out with room for every axis label.
+            const ChartFonts fonts{page.Font(9), page.Font(6.5), page.Font(7), page.Font(6.5),
+                                   page.P(0.5)};
+            PaintChart(painter, chartArea, report.chart, fonts);
+        }
+    }
+    DrawFoot(page, report, 0);
+}
+
+// The exact table's page: its title, the tag and vessel again, its facts, rows and chart.
+void PaintExactPage(Page& page, QPainter& painter, const Report& report) {
+    const double width = page.WidthPt() - 2 * kMargin;
+    double y = kMargin;
+    page.Text(page.Box(kMargin, y, width, kTitleHeight - 4), Qt::AlignHCenter | Qt::AlignVCenter,
+              report.exactTitle, page.Font(13, true));
+    y += kTitleHeight;
+    const QString about = report.header[0].first + QStringLiteral(": ") + report.header[0].second +
+                          QStringLiteral("   ") + report.shapeCaption + QStringLiteral(": ") +
+                          report.shapeName;
+    const QFont font = page.Font(9);
+    const double aboutHeight = page.WrappedHeight(width, about, font);
+    page.Wrapped(page.Box(kMargin, y, width, aboutHeight), about, font);
+    y += aboutHeight + 6;
+    y += DrawFacts(page, y, report.exact->facts) + 6;
+    y += DrawDeviceTable(page, y, *report.exact) + kGap + 2;
     const double footTop = page.HeightPt() - kMargin - kFootHeight;
-    const QRectF chartArea = page.Box(kMargin, y, width, footTop - 6 - y);
-    if (report.device) {
-        PaintDeviceChart(painter, chartArea, report.device->chart, page.Font(7), page.P(0.5));
-    } else {
-        // The chart's fonts, and its frames and paddings at half a point per screen pixel:
-        // the small page's plot is laid out with room for every axis label.
-        const ChartFonts fonts{page.Font(9), page.Font(6.5), page.Font(7), page.Font(6.5),
-                               page.P(0.5)};
-        PaintChart(painter, chartArea, report.chart, fonts);
+    if (footTop - 6 - y >= kSmallestChart) {
+        PaintDeviceChart(painter, page.Box(kMargin, y, width, footTop - 6 - y), report.exact->chart,
+                         page.Font(7), page.P(0.5));
     }
+    DrawFoot(page, report, 1);
+}
 
-    const QRectF rule = page.Box(kMargin, footTop, width, 0);
-    page.Rule(rule.topLeft(), rule.topRight());
-    page.Text(page.Box(kMargin, footTop + 1, width, kFootHeight - 1),
-              Qt::AlignLeft | Qt::AlignVCenter, report.foot, page.Font(8), kCaption);
+}  // namespace
+
+void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSize,
+                 const Report& report, int index) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Page page(painter, sheet, pageSize, report.chinese);
+    if (index == 1 && report.exact) {
+        PaintExactPage(page, painter, report);
+    } else {
+        PaintFirstPage(page, painter, report);
+    }
     painter.restore();
 }
 
@@ -429,7 +671,10 @@ void WriteReportPdf(const QString& path, const Report& report, const QPageSize& 
         writer.setCreator(QString::fromUtf8(kApplicationTitle) + u' ' + ProgramVersion());
         QPainter painter;
         if (!painter.begin(&writer)) throw CannotCreate(path);
-        PaintReport(painter, QRectF(painter.viewport()), pageSize, report);
+        for (int index = 0; index < ReportPages(report); ++index) {
+            if (index > 0) writer.newPage();
+            PaintReport(painter, QRectF(painter.viewport()), pageSize, report, index);
+        }
         if (!painter.end()) {
             throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
         }
@@ -437,10 +682,13 @@ void WriteReportPdf(const QString& path, const Report& report, const QPageSize& 
     WriteExportFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
-void QtReportPrinter::Print(const Report& report, const QPageSize& pageSize) {
+QString QtReportPrinter::Print(const Report& report, const QPageSize& pageSize) {
+    QString printerName;
     RunPrintJob(
         pdfFile_,
-        [&pageSize](QPrinter& printer) {
+        [&pageSize, &printerName](QPrinter& printer) {
+            printerName = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                             : printer.outputFileName();
             printer.setPageSize(pageSize);
             printer.setPageOrientation(QPageLayout::Portrait);
             printer.setDocName(QStringLiteral("Report"));
@@ -448,9 +696,13 @@ void QtReportPrinter::Print(const Report& report, const QPageSize& pageSize) {
         },
         [&report](QPainter& painter, QPrinter& printer) {
             // The sheet the printer took, which may differ from the paper asked for.
-            PaintReport(painter, QRectF(painter.viewport()), printer.pageLayout().pageSize(),
-                        report);
+            for (int index = 0; index < ReportPages(report); ++index) {
+                if (index > 0) printer.newPage();
+                PaintReport(painter, QRectF(painter.viewport()), printer.pageLayout().pageSize(),
+                            report, index);
+            }
         });
+    return printerName;
 }
 
 }  // namespace ui

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The commissioning report: one portrait page with the header the technician filled
-// in, the shape's name and picture, the dimensions as typed and the volume, the
-// 21-row set-point table, the chart drawn as vectors and a foot naming the program,
-// its version and the day it was made. It is written into a PDF file or printed on
-// the default printer; both draw the same page. The same page carries a transmitter's
+// The commissioning report: a portrait page with the header the technician filled in
+// (every answer whole, wrapped onto further lines), the shape's name and picture, the
+// dimensions as typed and the volume, the 21-row set-point table as the window shows it
+// and, below it, what the vessel's true filling curve says of the table; the chart drawn
+// as vectors, the lines to sign for who prepared and who checked the table, and a foot
+// naming the program, its version and the day it was made. On request a second page
+// holds the vessel's exact table. It is written into a PDF file or printed on the
+// default printer; both draw the same pages. The first page carries a transmitter's
 // exact table instead: its vessel, span and interpolation error, its rows and its chart
 // of the exact curve.
 #include <QDate>
@@ -19,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "crosscheck/crosscheck.h"
 #include "geom/devicetable.h"
 #include "geom/vessel.h"
 #include "tableout/tableout.h"
@@ -42,7 +46,14 @@ struct DeviceReportSection {
     DeviceChartContent chart;
 };
 
-// Everything the page shows, as the texts it shows, in the report's language.
+// What the vessel's true filling curve says of the set-point table, below it: framed as a
+// warning where the table is off by more than 0.1 point or there is no vessel.
+struct ReportNotice {
+    QString text;
+    bool warning = false;
+};
+
+// Everything the pages show, as the texts they show, in the report's language.
 struct Report {
     bool chinese = false;
     QString title;
@@ -54,19 +65,31 @@ struct Report {
     std::vector<std::pair<QString, QString>> dimensions;  // caption, text as typed
     QString volumeCaption;
     QString volume;
-    std::array<QString, 5> columns;
-    std::vector<std::array<QString, 5>> rows;  // point 0 to 20
+    QStringList columns;
+    std::vector<QStringList> rows;  // point 0 to 20
+    std::optional<ReportNotice> notice;
     ChartContent chart;
+    // Who prepared and who checked the table (caption, name), each with lines to sign and
+    // date by hand.
+    std::array<std::pair<QString, QString>, 2> signOff;
+    QString signatureCaption;
+    QString signedOnCaption;
     QString foot;
+    QString pageOf;  // "page %1 of %2", on every page when there are more than one
     // A transmitter's table: its section takes the place of the columns, rows and chart
     // above.
     std::optional<DeviceReportSection> device;
+    // The vessel's exact table on a page of its own, with its title.
+    QString exactTitle;
+    std::optional<DeviceReportSection> exact;
 };
 
-// The page's contents from a computed table. Numbers are written with
-// decimalSeparator; producedOn is the day the report is made.
-Report MakeReport(const tableout::Table& table, const ReportHeader& header, QImage picture,
-                  bool chinese, std::string_view decimalSeparator, const QDate& producedOn);
+// The pages' contents from a computed table and its check against the vessel's true
+// filling curve. Numbers are written with decimalSeparator, as the window shows them;
+// producedOn is the day the report is made.
+Report MakeReport(const tableout::Table& table, const crosscheck::TableCheck& check,
+                  const ReportHeader& header, QImage picture, bool chinese,
+                  std::string_view decimalSeparator, const QDate& producedOn);
 
 // What a transmitter table's report names beside the table.
 struct DeviceReportVessel {
@@ -90,14 +113,17 @@ QPageSize ReportPageSize(const QLocale& locale);
 // system's locale.
 QLocale PaperLocale();
 
-// Draws the page onto sheet (the whole sheet, in the device's coordinates), whose
-// paper is pageSize.
-void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSize,
-                 const Report& report);
+// The report's pages: 1, or 2 with the exact table.
+int ReportPages(const Report& report);
 
-// Writes the report as a one-page PDF file with Qt's PDF writer, atomically: a file
-// that cannot be written leaves no file, not even part of one. Throws ostrelix::Error
-// ("Cannot create file <path>", "Stream write error").
+// Draws page `page` (0 for the first) onto sheet (the whole sheet, in the device's
+// coordinates), whose paper is pageSize.
+void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSize,
+                 const Report& report, int page = 0);
+
+// Writes the report as a PDF file with Qt's PDF writer, atomically: a file that cannot be
+// written leaves no file, not even part of one. Throws ostrelix::Error ("Cannot create
+// file <path>", "Stream write error").
 void WriteReportPdf(const QString& path, const Report& report, const QPageSize& pageSize);
 
 // Printing of the report goes through ReportPrinter, so that Print report can be
@@ -105,8 +131,9 @@ void WriteReportPdf(const QString& path, const Report& report, const QPageSize& 
 class ReportPrinter {
   public:
     virtual ~ReportPrinter() = default;
-    // Prints the page in portrait. Throws ostrelix::Error when it cannot.
-    virtual void Print(const Report& report, const QPageSize& pageSize) = 0;
+    // Prints the pages in portrait and names the printer that took the job. Throws
+    // ostrelix::Error when it cannot.
+    virtual QString Print(const Report& report, const QPageSize& pageSize) = 0;
 };
 
 // One job per call, named "Report", portrait, started without a dialog, on the
@@ -119,7 +146,7 @@ class QtReportPrinter : public ReportPrinter {
     // Prints the same job into a PDF file instead of on a printer.
     explicit QtReportPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
 
-    void Print(const Report& report, const QPageSize& pageSize) override;
+    QString Print(const Report& report, const QPageSize& pageSize) override;
 
   private:
     QString pdfFile_;

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/reportform.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/common/bytetext.h"
 #include "ui/common/plaintext.h"
@@ -23,14 +27,21 @@ constexpr const char* kVessel = "Report/vessel";
 constexpr const char* kLocation = "Report/location";
 constexpr const char* kInstrument = "Report/instrument";
 constexpr const char* kPreparedBy = "Report/preparedBy";
+constexpr const char* kCheckedBy = "Report/checkedBy";
+constexpr const char* kUnit = "Report/unit";
+constexpr const char* kExactTable = "Report/exactTable";
 
 }  // namespace
 
 ReportHeader LoadReportHeader(const QDate& today, MessageBoxes& boxes, bool chinese) {
     const std::unique_ptr<QSettings> settings = OpenUserSettings(boxes, chinese);
     auto text = [&](const char* key) { return SettingText(settings.get(), Q(key)); };
-    return {text(kTagNumber),  text(kVessel),     text(kLocation),
-            text(kInstrument), text(kPreparedBy), today};
+    ReportHeader header{text(kTagNumber),  text(kVessel),     text(kLocation),
+                        text(kInstrument), text(kPreparedBy), today};
+    header.checkedBy = text(kCheckedBy);
+    header.unit = geom::ParseUnit(text(kUnit).toStdString()).value_or(geom::Unit::None);
+    header.exactTable = text(kExactTable) == QStringLiteral("yes");
+    return header;
 }
 
 void SaveReportHeader(const ReportHeader& header, MessageBoxes& boxes, bool chinese) {
@@ -41,10 +52,14 @@ void SaveReportHeader(const ReportHeader& header, MessageBoxes& boxes, bool chin
     settings->setValue(Q(kLocation), header.location);
     settings->setValue(Q(kInstrument), header.instrument);
     settings->setValue(Q(kPreparedBy), header.preparedBy);
+    settings->setValue(Q(kCheckedBy), header.checkedBy);
+    settings->setValue(Q(kUnit), Q(geom::UnitSymbol(header.unit)));
+    settings->setValue(Q(kExactTable),
+                       header.exactTable ? QStringLiteral("yes") : QStringLiteral("no"));
     settings->sync();
 }
 
-ReportForm::ReportForm(const ReportHeader& header, bool chinese, QWidget* parent)
+ReportForm::ReportForm(const ReportHeader& header, bool chinese, ReportKind kind, QWidget* parent)
     : QDialog(parent) {
     const InterfaceTexts& texts = Texts(chinese);
     setObjectName(QStringLiteral("ReportForm"));
@@ -70,6 +85,24 @@ ReportForm::ReportForm(const ReportHeader& header, bool chinese, QWidget* parent
     Date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     Date->setCalendarPopup(true);
     form->addRow(PlainLabel(this, Q(texts.date)), Date);
+    CheckedBy = makeEdit("CheckedBy", texts.report.checkedBy, header.checkedBy);
+    Unit = new QComboBox(this);
+    Unit->setObjectName(QStringLiteral("Unit"));
+    Unit->addItem(Q(texts.device.noUnit));
+    for (const geom::LengthUnitFacts& row : geom::kLengthUnits) {
+        if (row.unit != geom::Unit::None) Unit->addItem(Q(row.symbol));
+    }
+    Unit->setCurrentIndex(static_cast<int>(header.unit));
+    ExactTable = new QCheckBox(Q(texts.report.exactTable), this);
+    ExactTable->setObjectName(QStringLiteral("ExactTable"));
+    ExactTable->setChecked(header.exactTable);
+    if (kind == ReportKind::SetPoints) {
+        form->addRow(PlainLabel(this, Q(texts.report.unit)), Unit);
+        form->addRow(QString(), ExactTable);
+    } else {
+        Unit->hide();
+        ExactTable->hide();
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -81,12 +114,17 @@ ReportForm::ReportForm(const ReportHeader& header, bool chinese, QWidget* parent
 }
 
 ReportHeader ReportForm::Header() const {
-    return {TagNumber->text(),  Vessel->text(),     Location->text(),
-            Instrument->text(), PreparedBy->text(), Date->date()};
+    ReportHeader header{TagNumber->text(),  Vessel->text(),     Location->text(),
+                        Instrument->text(), PreparedBy->text(), Date->date()};
+    header.checkedBy = CheckedBy->text();
+    header.unit = static_cast<geom::Unit>(
+        std::clamp(Unit->currentIndex(), 0, static_cast<int>(geom::kLengthUnits.size()) - 1));
+    header.exactTable = ExactTable->isChecked();
+    return header;
 }
 
-bool QtReportForms::Ask(QWidget* parent, bool chinese, ReportHeader& header) {
-    ReportForm form(header, chinese, parent);
+bool QtReportForms::Ask(QWidget* parent, bool chinese, ReportKind kind, ReportHeader& header) {
+    ReportForm form(header, chinese, kind, parent);
     form.setWindowModality(Qt::ApplicationModal);
     if (form.exec() != QDialog::Accepted) return false;
     header = form.Header();

@@ -8,6 +8,10 @@
 #include <QDialog>
 #include <QString>
 
+#include "geom/units.h"
+
+class QCheckBox;
+class QComboBox;
 class QDateEdit;
 
 namespace ui {
@@ -23,7 +27,16 @@ struct ReportHeader {
     QString instrument;
     QString preparedBy;
     QDate date;
+    QString checkedBy;
+    // The set-point report's length unit (its columns and dimensions carry it) and whether
+    // it adds the vessel's exact table; a transmitter table's report has its own unit.
+    geom::Unit unit = geom::Unit::None;
+    bool exactTable = false;
 };
+
+// Which report the form is asked for: the set-point table's offers the unit and the exact
+// table; a transmitter table's report takes them from its dialog.
+enum class ReportKind { SetPoints, Device };
 
 // The answers of the last report, with today's date: a report is dated the day it is
 // made unless the user says otherwise. Each answer is held to the length the window lays
@@ -36,7 +49,8 @@ void SaveReportHeader(const ReportHeader& header, MessageBoxes& boxes, bool chin
 class ReportForm : public QDialog {
     Q_OBJECT
   public:
-    ReportForm(const ReportHeader& header, bool chinese, QWidget* parent = nullptr);
+    ReportForm(const ReportHeader& header, bool chinese, ReportKind kind,
+               QWidget* parent = nullptr);
     ReportHeader Header() const;
 
     TEdit* TagNumber;
@@ -45,6 +59,9 @@ class ReportForm : public QDialog {
     TEdit* Instrument;
     TEdit* PreparedBy;
     QDateEdit* Date;
+    TEdit* CheckedBy;
+    QComboBox* Unit;
+    QCheckBox* ExactTable;
 };
 
 // The form goes through ReportForms, so that the report menu items can be driven
@@ -54,13 +71,13 @@ class ReportForms {
     virtual ~ReportForms() = default;
     // Shows the form filled with header; on OK header takes the answers and true is
     // returned, on Cancel header stays as it was.
-    virtual bool Ask(QWidget* parent, bool chinese, ReportHeader& header) = 0;
+    virtual bool Ask(QWidget* parent, bool chinese, ReportKind kind, ReportHeader& header) = 0;
 };
 
 // The form as a modal dialog.
 class QtReportForms : public ReportForms {
   public:
-    bool Ask(QWidget* parent, bool chinese, ReportHeader& header) override;
+    bool Ask(QWidget* parent, bool chinese, ReportKind kind, ReportHeader& header) override;
 };
 
 }  // namespace ui

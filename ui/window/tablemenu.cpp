@@ -3,16 +3,17 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QStandardPaths>
+#include <QMenu>
 
 #include "base/error.h"
 #include "calc/catalogue.h"
+#include "crosscheck/crosscheck.h"
 #include "store/statefiles.h"
 #include "tableout/tableout.h"
 #include "ui/common/bytetext.h"
+#include "ui/common/digitschoice.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/filedialogs.h"
@@ -31,18 +32,6 @@ namespace ui {
 namespace {
 
 tableout::Header ColumnNames() { return ColumnHeader(store::ChineseMode); }
-
-// A file name offered in the user's documents folder: the tag number where one was
-// given, characters that no file name may hold replaced.
-QString SuggestedFile(const QString& stem, const char* fallback, const char* suffix) {
-    QString name = stem.trimmed();
-    for (QChar& c : name) {
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20) c = u'_';
-    }
-    if (name.isEmpty() || name.startsWith(u'.')) name = Q(fallback);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(name + u'.' + Q(suffix));
-}
 
 }  // namespace
 
@@ -63,6 +52,18 @@ TableMenu::TableMenu(TForm1& form, MessageBoxes& boxes, FileDialogs& files, Repo
     connectItem(form_.ExportPdf1, &TableMenu::ExportPdf1Click);
     connectItem(form_.PrintReport1, &TableMenu::PrintReport1Click);
     connectItem(form_.CheckExact1, &TableMenu::CheckExact1Click);
+    // The digits choice is shared with the dialogs: shown as remembered, kept when chosen.
+    connect(form_.Table1, &QMenu::aboutToShow, this, [this] {
+        const bool every = LoadDigits(boxes_, store::ChineseMode) == ostrelix::num::Digits::Every;
+        (every ? form_.DigitsEvery1 : form_.DigitsShown1)->setChecked(true);
+    });
+    for (QAction* item : {form_.DigitsShown1, form_.DigitsEvery1}) {
+        connect(item, &QAction::triggered, this, [this, item] {
+            SaveDigits(item == form_.DigitsEvery1 ? ostrelix::num::Digits::Every
+                                                  : ostrelix::num::Digits::Shown,
+                       boxes_, store::ChineseMode);
+        });
+    }
 }
 
 tableout::Table TableMenu::KeptTable() const {
@@ -78,54 +79,75 @@ tableout::Table TableMenu::KeptTable() const {
 void TableMenu::CopyTable1Click() {
     if (!form_.LastTable()) return;
     const std::string text =
-        tableout::Delimited(KeptTable(), ColumnNames(), "\t", decimalSeparator_);
+        tableout::Delimited(KeptTable(), ColumnNames(), "\t", decimalSeparator_,
+                            LoadDigits(boxes_, store::ChineseMode));
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void TableMenu::ExportCsv1Click() {
     if (!form_.LastTable()) return;
     const InterfaceTexts& texts = Texts();
-    const QString path = files_.SaveFileName(
-        &form_,
-        {Q(texts.exportCsvCaption),
-         SuggestedFile(LoadReportHeader(QDate::currentDate(), boxes_, store::ChineseMode).tagNumber,
-                       "set-points", "csv"),
-         Q(texts.csvFilter), QStringLiteral("csv")});
+    const tableout::Table table = KeptTable();
+    const QString path =
+        AskExportFile(files_, &form_, boxes_, store::ChineseMode,
+                      {Q(texts.exportCsvCaption), Q(texts.csvFilter), QStringLiteral("csv"),
+                       LoadReportHeader(QDate::currentDate(), boxes_, store::ChineseMode).tagNumber,
+                       Q(table.name)});
     if (path.isEmpty()) return;
-    WriteExportFile(path, tableout::Csv(KeptTable(), ColumnNames(), decimalSeparator_));
+    WriteExportFile(path, tableout::Csv(table, ColumnNames(), decimalSeparator_,
+                                        LoadDigits(boxes_, store::ChineseMode)));
 }
 
 void TableMenu::ExportPdf1Click() {
     if (!form_.LastTable()) return;
     ReportHeader header = LoadReportHeader(QDate::currentDate(), boxes_, store::ChineseMode);
-    if (!forms_.Ask(&form_, store::ChineseMode, header)) return;
+    if (!forms_.Ask(&form_, store::ChineseMode, ReportKind::SetPoints, header)) return;
     SaveReportHeader(header, boxes_, store::ChineseMode);
     const InterfaceTexts& texts = Texts();
-    const QString path = files_.SaveFileName(
-        &form_, {Q(texts.exportPdfCaption), SuggestedFile(header.tagNumber, "report", "pdf"),
-                 Q(texts.pdfFilter), QStringLiteral("pdf")});
-    if (path.isEmpty()) return;
     const tableout::Table table = KeptTable();
-    const Report report = MakeReport(table, header, ReadShapePicture(table.shape),
-                                     store::ChineseMode, decimalSeparator_, QDate::currentDate());
-    WriteReportPdf(path, report, ReportPageSize(PaperLocale()));
+    const QString path = AskExportFile(files_, &form_, boxes_, store::ChineseMode,
+                                       {Q(texts.exportPdfCaption), Q(texts.pdfFilter),
+                                        QStringLiteral("pdf"), header.tagNumber, Q(table.name)});
+    if (path.isEmpty()) return;
+    WriteReportPdf(path, KeptReport(header), ReportPageSize(PaperLocale()));
+}
+
+Report TableMenu::KeptReport(const ReportHeader& header) const {
+    const tableout::Table table = KeptTable();
+    return MakeReport(table, crosscheck::CheckTable(*form_.LastTable()), header,
+                      ReadShapePicture(table.shape), store::ChineseMode, decimalSeparator_,
+                      QDate::currentDate());
 }
 
 void TableMenu::PrintReport1Click() {
     if (!form_.LastTable()) return;
     ReportHeader header = LoadReportHeader(QDate::currentDate(), boxes_, store::ChineseMode);
-    if (!forms_.Ask(&form_, store::ChineseMode, header)) return;
+    if (!forms_.Ask(&form_, store::ChineseMode, ReportKind::SetPoints, header)) return;
     SaveReportHeader(header, boxes_, store::ChineseMode);
-    const tableout::Table table = KeptTable();
-    const Report report = MakeReport(table, header, ReadShapePicture(table.shape),
-                                     store::ChineseMode, decimalSeparator_, QDate::currentDate());
-    printer_.Print(report, ReportPageSize(PaperLocale()));
+    const QString printer = printer_.Print(KeptReport(header), ReportPageSize(PaperLocale()));
+    // Where the job went, once it is sent.
+    const InterfaceTexts& texts = Texts();
+    boxes_.Show({Q(texts.report.sentTo).arg(printer), Q(texts.reportTitle),
+                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TableMenu::CheckExact1Click() {
     if (!form_.LastTable()) return;
-    auto* dialog = new CheckDialog(*form_.LastTable(), KeptTable().name, store::ChineseMode, boxes_,
-                                   files_, decimalSeparator_, &form_);
+    const calc::TableResult kept = *form_.LastTable();
+    // The device table on the vessel of the kept table: its shape and its boxes as computed.
+    DeviceDialogStart start;
+    start.shape = kept.shape;
+    start.shapeName = Q(KeptTable().name);
+    start.texts = kept.texts;
+    start.chinese = store::ChineseMode;
+    start.decimalSeparator = decimalSeparator_;
+    auto makeExactTable = [this, start](QWidget* over) {
+        auto* device = new DeviceTableDialog(start, boxes_, files_, forms_, over);
+        device->setAttribute(Qt::WA_DeleteOnClose);
+        device->open();
+    };
+    auto* dialog = new CheckDialog(kept, KeptTable().name, store::ChineseMode, boxes_, files_,
+                                   decimalSeparator_, makeExactTable, &form_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -21,6 +21,8 @@ class FileDialogs;
 class MessageBoxes;
 class ReportForms;
 class ReportPrinter;
+struct Report;
+struct ReportHeader;
 class DeviceTableDialog;
 class TForm1;
 
@@ -43,6 +45,8 @@ class TableMenu : public QObject {
 
   private:
     tableout::Table KeptTable() const;
+    // The report of the kept table with its check, for the header given.
+    Report KeptReport(const ReportHeader& header) const;
 
     TForm1& form_;
     MessageBoxes& boxes_;

@@ -2,6 +2,7 @@
 #include "ui/window/unit1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -38,8 +39,8 @@
 #include "ui/common/plaintext.h"
 #include "ui/common/resources.h"
 #include "ui/common/shapepicture.h"
-#include "ui/common/texts.h"
 #include "ui/common/tedit.h"
+#include "ui/common/texts.h"
 #include "ui/window/tradiogroup.h"
 #include "ui/window/unit2.h"
 
@@ -244,6 +245,18 @@ void TForm1::BuildMenus() {
     CopyTable1 = makeAction(Table1, "CopyTable1", Texts(false).copyTable);
     CopyTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     ExportCsv1 = makeAction(Table1, "ExportCsv1", Texts(false).exportCsv);
+    // What Copy and CSV write: the digits as shown or every digit.
+    Digits1 = makeMenu(Table1, "Digits1", Texts(false).exports.digitsMenu);
+    Table1->addMenu(Digits1);
+    Digits1->menuAction()->setObjectName(QStringLiteral("Digits1"));
+    auto* digits = new QActionGroup(Digits1);
+    DigitsShown1 = makeAction(Digits1, "DigitsShown1", Texts(false).exports.digitsShown);
+    DigitsEvery1 = makeAction(Digits1, "DigitsEvery1", Texts(false).exports.digitsEvery);
+    for (QAction* item : {DigitsShown1, DigitsEvery1}) {
+        item->setCheckable(true);
+        digits->addAction(item);
+    }
+    DigitsShown1->setChecked(true);
     ExportPdf1 = makeAction(Table1, "ExportPdf1", Texts(false).exportPdf);
     PrintReport1 = makeAction(Table1, "PrintReport1", Texts(false).printReport);
     Table1->addSeparator();
@@ -438,6 +451,9 @@ void TForm1::ApplyLanguage() {
     Table1->setTitle(Q(texts.table));
     CopyTable1->setText(Q(texts.copyTable));
     ExportCsv1->setText(Q(texts.exportCsv));
+    Digits1->setTitle(Q(texts.exports.digitsMenu));
+    DigitsShown1->setText(Q(texts.exports.digitsShown));
+    DigitsEvery1->setText(Q(texts.exports.digitsEvery));
     ExportPdf1->setText(Q(texts.exportPdf));
     PrintReport1->setText(Q(texts.printReport));
     CheckExact1->setText(Q(texts.check.menuItem));

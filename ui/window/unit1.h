@@ -86,6 +86,9 @@ class TForm1 : public QMainWindow {
     QMenu* Table1;
     QAction* CopyTable1;
     QAction* ExportCsv1;
+    QMenu* Digits1;
+    QAction* DigitsShown1;
+    QAction* DigitsEvery1;
     QAction* ExportPdf1;
     QAction* PrintReport1;
     QAction* CheckExact1;
