@@ -774,6 +774,22 @@ TEST_F(DeviceTableTest, TheReportCarriesTheVesselTheSpanAndTheError) {
     for (const QStringList& row : rows) {
         EXPECT_TRUE(text.contains(row.join(u' '))) << row.join(u' ').toStdString();
     }
+    // The form did not ask for a unit: the dialog names it.
+    EXPECT_EQ(forms.kinds[0], ui::ReportKind::Device);
+
+    // A drum's dimensions carry the unit chosen.
+    Open([&](ui::DeviceTableDialog& d) {
+        TypeDrum(d, QStringLiteral("2"), QStringLiteral("6"));
+        Choose(d.Unit, 3);  // m
+        ASSERT_TRUE(d.Table());
+        d.ExportReportButton->click();
+    });
+    ASSERT_TRUE(boxes.shown.empty()) << LastBoxText(boxes.shown);
+    const QString drum = PdfText(pdf);
+    for (const char* expected : {"Diameter = 2 m", "Straight length = 6 m"}) {
+        EXPECT_TRUE(drum.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << drum.toStdString();
+    }
 }
 
 }  // namespace

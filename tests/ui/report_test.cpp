@@ -166,6 +166,118 @@ TEST_F(ReportPdf, InTheChineseInterfaceIsInChineseWithAChineseFontEmbedded) {
     EXPECT_TRUE(chineseEmbedded) << Tool("pdffonts", {Pdf()}).toStdString();
 }
 
+// The text of one page in pdftotext's reading order (no -layout): a wrapped answer
+// comes out as one run of words, whatever stands beside it.
+QString PageText(const QString& pdf, int page) {
+    const ProgramRun run =
+        RunProgram(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                    QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QString::fromUtf8(run.out).simplified();
+}
+
+// Answers of 300 characters are printed whole, wrapped onto further lines, and the report
+// stays one page with its chart; the checker's name stands at the foot beside the
+// preparer's, each with lines to sign and date.
+TEST_F(ReportPdf, LongAnswersWrapWholeOnOnePage) {
+    SKIP_WITHOUT_POPPLER();
+    WriteSettings("0", "10");
+    StartWithMenu();
+    auto answer = [](const QString& start) {
+        QString text = start;
+        for (int k = 0; text.size() < 300; ++k) text += QStringLiteral(" word%1").arg(k);
+        return text.left(300).trimmed();
+    };
+    ui::ReportHeader header = SampleHeader();
+    header.tagNumber = answer(QStringLiteral("LT-10234A"));
+    header.vessel = answer(QStringLiteral(
+        "T-501 Caustic soda day tank 50% NaOH, heated, nitrogen blanketed, insulated"));
+    header.location = answer(QStringLiteral("Pump house north"));
+    header.instrument = answer(QStringLiteral("Radar LR-200"));
+    header.preparedBy = answer(QStringLiteral("J. Fischer"));
+    header.checkedBy = answer(QStringLiteral("A. Chen"));
+    Export(header);
+    EXPECT_EQ(PdfPageCount(Pdf()), 1);
+    const QString text = PageText(Pdf(), 1);
+    for (const QString& field : {header.tagNumber, header.vessel, header.location,
+                                 header.instrument, header.preparedBy, header.checkedBy}) {
+        EXPECT_TRUE(text.contains(field)) << field.toStdString() << "\n" << text.toStdString();
+    }
+    // Everything typed is whole; the chart, which would have no room for its labels, is
+    // left out rather than cut.
+    ExpectNothingCutShort(PdfText(Pdf()));
+    ExpectOnThePage(PdfText(Pdf()), {"Checked by:", "Signature:", "LP[20]= 100"});
+}
+
+// Below the table the report says what the vessel's true filling curve says of it: shape
+// 10's table is 7.23 points off at point 6 (a framed warning, in either language), shape
+// 1's agrees.
+TEST_F(ReportPdf, SaysWhatTheTrueCurveSaysOfTheTable) {
+    SKIP_WITHOUT_POPPLER();
+    const struct {
+        const char* chinese;
+        const char* shape;
+        QStringList texts;
+        const char* expected;
+    } cases[] = {
+        {"0",
+         "10",
+         {"5", "2.5", "1.5", "0"},
+         "The vessel's true filling curve differs by up to 7.23 points at LP[06]: use an exact "
+         "table for the transmitter"},
+        {"1",
+         "10",
+         {"5", "2.5", "1.5", "0"},
+         "槽體的真實容積曲線與本表最多相差 7.23 點,位於 LP[06]:傳送器請改用精確容積表。"},
+        {"0",
+         "1",
+         {"2", "3", "4", "0"},
+         "The vessel's true filling curve agrees with this table within 0.1 point"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shape) + (*c.chinese == '1' ? " Chinese" : " English"));
+        WriteSettings(c.chinese, c.shape);
+        StartWithMenu();
+        Compute(c.texts);
+        Export(SampleHeader());
+        // Ligatures of the PDF's font (fi, ff) read back as themselves.
+        const QString text = PageText(Pdf(), 1)
+                                 .replace(QChar(0xFB01), QStringLiteral("fi"))
+                                 .replace(QChar(0xFB00), QStringLiteral("ff"));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected))) << text.toStdString();
+        menu.reset();
+        form.reset();
+    }
+}
+
+// With a length unit named, the columns and dimensions carry it and a litres column is
+// added; asked for, the vessel's exact table follows on a second page.
+TEST_F(ReportPdf, UnitsAndTheExactTable) {
+    SKIP_WITHOUT_POPPLER();
+    WriteSettings("0", "9");
+    StartWithMenu();
+    Compute({"10", "2", "0", "0"});
+    ui::ReportHeader header = SampleHeader();
+    header.unit = geom::Unit::Metre;
+    header.exactTable = true;
+    Export(header);
+    EXPECT_EQ(PdfPageCount(Pdf()), 2);
+    const QString first = PageText(Pdf(), 1);
+    ExpectOnThePage(PdfText(Pdf()), {"Level (m)", "Volume (m³)", "Volume (L)", "Length = 10 m",
+                                     "Diameter = 2 m", "page 1 of 2"});
+    // A lying cylinder of 10 m by 2 m holds 31.41593 m³ (10 pi); the formulas' last point
+    // is 99.981125 %, 31410 L.
+    EXPECT_TRUE(first.contains(QStringLiteral("Volume V = 31.41593 m³"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral(" 30823.59 31410 "))) << first.toStdString();
+    const QString second = PageText(Pdf(), 2);
+    EXPECT_TRUE(
+        second.contains(QStringLiteral("The vessel's exact table: 21 equal steps of level")))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("31415.93"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("page 2 of 2")));
+}
+
 TEST_F(ReportPdf, IsOnLetterPaperWhereTheLocaleUsesIt) {
     SKIP_WITHOUT_POPPLER();
     StartWithMenu();

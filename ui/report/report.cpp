@@ -142,47 +142,63 @@ class Page {
     bool chinese_;
 };
 
-// The six answers in a framed block of three rows and two columns, each answer whole:
-// a row is as high as its longer answer needs. Returns the block's height.
+// The six answers in a framed block, each answer whole: two to a row while both fit on
+// one line of their half, else each across the whole width, wrapped onto as many lines as
+// it needs (so that a reader of the page never finds two answers' lines interleaved).
+// Returns the block's height.
 double DrawHeader(Page& page, double y, const Report& report) {
     const double width = page.WidthPt() - 2 * kMargin;
-    const double cell = width / 2;
     const double pad = 5;
     const QFont captionFont = page.Font(8.5, true);
     const QFont answerFont = page.Font(9);
-    double top = y;
-    for (int row = 0; row < 3; ++row) {
-        double labelWidth[2], height = kHeaderRowHeight;
-        for (int k = 0; k < 2; ++k) {
-            const QString label = report.header[2 * row + k].first + QStringLiteral(":");
-            labelWidth[k] =
-                QFontMetricsF(captionFont, page.painter().device()).horizontalAdvance(label) /
-                    page.P(1) +
-                4;
-            height =
-                std::max(height, page.WrappedHeight(cell - 2 * pad - labelWidth[k],
-                                                    report.header[2 * row + k].second, answerFont) +
-                                     4);
-        }
-        for (int k = 0; k < 2; ++k) {
-            const double x = kMargin + k * cell;
-            const auto& [caption, answer] = report.header[2 * row + k];
-            page.Text(page.Box(x + pad, top, labelWidth[k], kHeaderRowHeight),
-                      Qt::AlignLeft | Qt::AlignVCenter, caption + QStringLiteral(":"), captionFont,
+    const QFontMetricsF captions(captionFont, page.painter().device());
+    const QFontMetricsF answers(answerFont, page.painter().device());
+    auto labelWidth = [&](int k) {
+        return captions.horizontalAdvance(report.header[k].first + u':') / page.P(1) + 4;
+    };
+    // One answer in a cell of `cell` points from x; returns the cell's height.
+    auto answerCell = [&](int k, double x, double top, double cell, bool draw) {
+        const double lw = labelWidth(k);
+        const double room = cell - 2 * pad - lw;
+        const double height = std::max(
+            kHeaderRowHeight, page.WrappedHeight(room, report.header[k].second, answerFont) + 4);
+        if (draw) {
+            page.Text(page.Box(x + pad, top, lw, kHeaderRowHeight),
+                      Qt::AlignLeft | Qt::AlignVCenter, report.header[k].first + u':', captionFont,
                       kCaption);
-            page.Wrapped(page.Box(x + pad + labelWidth[k], top + 2, cell - 2 * pad - labelWidth[k],
-                                  height - 2),
-                         answer, answerFont);
+            page.Wrapped(page.Box(x + pad + lw, top + 2, room, height - 2), report.header[k].second,
+                         answerFont);
         }
-        top += height;
-        if (row < 2) {
+        return height;
+    };
+    auto fitsHalf = [&](int k) {
+        return answers.horizontalAdvance(report.header[k].second) / page.P(1) <=
+               width / 2 - 2 * pad - labelWidth(k);
+    };
+    double top = y;
+    for (int pair = 0; pair < 3; ++pair) {
+        const int k = 2 * pair;
+        if (top > y) {
             const QRectF line = page.Box(kMargin, top, width, 0);
             page.Rule(line.topLeft(), line.topRight());
         }
+        if (fitsHalf(k) && fitsHalf(k + 1)) {
+            answerCell(k, kMargin, top, width / 2, true);
+            answerCell(k + 1, kMargin + width / 2, top, width / 2, true);
+            const QRectF middle = page.Box(kMargin + width / 2, top, 0, kHeaderRowHeight);
+            page.Rule(middle.topLeft(), middle.bottomLeft());
+            top += kHeaderRowHeight;
+            continue;
+        }
+        for (int j = k; j <= k + 1; ++j) {
+            if (j > k) {
+                const QRectF line = page.Box(kMargin, top, width, 0);
+                page.Rule(line.topLeft(), line.topRight(), 0.3);
+            }
+            top += answerCell(j, kMargin, top, width, true);
+        }
     }
     page.Frame(page.Box(kMargin, y, width, top - y));
-    const QRectF middle = page.Box(kMargin + cell, y, 0, top - y);
-    page.Rule(middle.topLeft(), middle.bottomLeft());
     return top - y;
 }
 
@@ -292,44 +308,60 @@ double DrawNotice(Page& page, double y, const ReportNotice& notice, bool draw = 
     return height;
 }
 
-// Who prepared and who checked the table, side by side above the foot, each with a line
-// to sign and one to date: in each half the name (wrapped, whole) on 46 %, the signature
-// on 32 %, the date on 22 %. Draws when `draw`; returns the height taken.
-constexpr double kSignOffLine = 20;
+// Who prepared and who checked the table above the foot, each name whole, then a line
+// to sign and one to date: side by side while both names fit on one line of their half,
+// else one below the other across the width. Draws when `draw`; returns the height taken.
+constexpr double kSignOffLine = 18;
 double DrawSignOff(Page& page, double y, const Report& report, bool draw) {
-    const double half = (page.WidthPt() - 2 * kMargin) / 2;
+    const double width = page.WidthPt() - 2 * kMargin;
     const QFont caption = page.Font(8, true);
     const QFont name = page.Font(8.5);
-    const double parts[] = {0.46, 0.32, 0.22};
+    const QFontMetricsF captions(caption, page.painter().device());
+    const QFontMetricsF names(name, page.painter().device());
     auto labelWidth = [&](const QString& label) {
-        return QFontMetricsF(caption, page.painter().device()).horizontalAdvance(label) /
-                   page.P(1) +
-               3;
+        return captions.horizontalAdvance(label) / page.P(1) + 3;
     };
-    double height = kSignOffLine;
+    bool sideBySide = true;
     for (const auto& [who, answer] : report.signOff) {
-        const double nameWidth = parts[0] * half - labelWidth(who + u':') - 6;
-        height = std::max(height, page.WrappedHeight(nameWidth, answer, name) + 8);
+        sideBySide = sideBySide && names.horizontalAdvance(answer) / page.P(1) <=
+                                       0.5 * width / 2 - labelWidth(who + u':') - 6;
     }
-    if (!draw) return height;
-    for (int k = 0; k < 2; ++k) {
+    // One person in a part `part` points wide from x: the name on the first line (wrapped
+    // where it must be), the signature and the date on the rest of the last.
+    auto person = [&](int k, double x, double top, double part) {
         const auto& [who, answer] = report.signOff[k];
-        const QString captions[] = {who + u':', report.signatureCaption + u':',
-                                    report.signedOnCaption + u':'};
-        double x = kMargin + k * half;
-        for (int part = 0; part < 3; ++part) {
-            const double w = parts[part] * half;
-            const double lw = labelWidth(captions[part]);
-            page.Text(page.Box(x, y + 4, lw, 11), Qt::AlignLeft | Qt::AlignVCenter, captions[part],
+        const double lw = labelWidth(who + u':');
+        const double nameRoom = sideBySide ? 0.5 * part - lw - 6 : part - lw - 6;
+        const double nameHeight = page.WrappedHeight(nameRoom, answer, name);
+        const double height = sideBySide ? kSignOffLine : nameHeight + 4 + kSignOffLine;
+        if (!draw) return height;
+        page.Text(page.Box(x, top + 4, lw, 11), Qt::AlignLeft | Qt::AlignVCenter, who + u':',
+                  caption, kCaption);
+        page.Wrapped(page.Box(x + lw, top + 4, nameRoom, nameHeight + 2), answer, name);
+        // The signature and the date: beside the name, or on a line of their own.
+        double sx = sideBySide ? x + 0.5 * part : x;
+        const double line = top + height - 3;
+        const std::pair<QString, double> blanks[] = {
+            {report.signatureCaption + u':', sideBySide ? 0.3 * part : 0.6 * part},
+            {report.signedOnCaption + u':', sideBySide ? 0.2 * part : 0.4 * part}};
+        for (const auto& [label, w] : blanks) {
+            const double bw = labelWidth(label);
+            page.Text(page.Box(sx, line - 12, bw, 11), Qt::AlignLeft | Qt::AlignVCenter, label,
                       caption, kCaption);
-            if (part == 0)
-                page.Wrapped(page.Box(x + lw, y + 4, w - lw - 6, height - 4), answer, name);
-            const QRectF line = page.Box(x + lw, y + height - 3, w - lw - 6, 0);
-            page.Rule(line.topLeft(), line.topRight(), 0.6);
-            x += w;
+            const QRectF rule = page.Box(sx + bw, line, w - bw - 6, 0);
+            page.Rule(rule.topLeft(), rule.topRight(), 0.6);
+            sx += w;
         }
+        return height;
+    };
+    if (sideBySide) {
+        const double height = person(0, kMargin, y, width / 2);
+        person(1, kMargin + width / 2, y, width / 2);
+        return height;
     }
-    return height;
+    double top = y;
+    for (int k = 0; k < 2; ++k) top += person(k, kMargin, top, width);
+    return top - y;
 }
 
 // A transmitter's table: the point column narrow, the others sharing the rest; up to
@@ -570,8 +602,10 @@ void DrawFoot(Page& page, const Report& report, int index) {
     }
 }
 
-// The chart goes where there is room for it: a plot lower than this is left out.
-constexpr double kSmallestChart = 80;
+// The chart goes where there is room for all its labels; under answers long enough to
+// leave less, the page holds everything else whole and leaves the chart out.
+constexpr double kSmallestChart = kChartRoom;
+constexpr double kSmallestDeviceChart = 100;
 
 // The first page: header, vessel, table, what the true curve says, chart and sign-off.
 void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
@@ -602,17 +636,18 @@ void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
     }
 
     DrawSignOff(page, signTop, report, true);
-    if (signTop - 6 - y >= kSmallestChart) {
-        const QRectF chartArea = page.Box(kMargin, y, width, signTop - 6 - y);
-        if (report.device) {
+    const QRectF chartArea = page.Box(kMargin, y, width, signTop - 6 - y);
+    if (report.device) {
+        // The transmitter table's chart lays its own labels out in any room it is given.
+        if (signTop - 6 - y >= kSmallestDeviceChart) {
             PaintDeviceChart(painter, chartArea, report.device->chart, page.Font(7), page.P(0.5));
-        } else {
-            // The chart's fonts, and its frames and paddings at half a point per screen
-            // pixel: the small page's plot is laid out with room for every axis label.
-            const ChartFonts fonts{page.Font(9), page.Font(6.5), page.Font(7), page.Font(6.5),
-                                   page.P(0.5)};
-            PaintChart(painter, chartArea, report.chart, fonts);
         }
+    } else if (signTop - 6 - y >= kSmallestChart) {
+        // The chart's fonts, and its frames and paddings at half a point per screen pixel:
+        // the small page's plot is laid out with room for every axis label.
+        const ChartFonts fonts{page.Font(9), page.Font(6.5), page.Font(7), page.Font(6.5),
+                               page.P(0.5)};
+        PaintChart(painter, chartArea, report.chart, fonts);
     }
     DrawFoot(page, report, 0);
 }
@@ -634,7 +669,7 @@ void PaintExactPage(Page& page, QPainter& painter, const Report& report) {
     y += DrawFacts(page, y, report.exact->facts) + 6;
     y += DrawDeviceTable(page, y, *report.exact) + kGap + 2;
     const double footTop = page.HeightPt() - kMargin - kFootHeight;
-    if (footTop - 6 - y >= kSmallestChart) {
+    if (footTop - 6 - y >= kSmallestDeviceChart) {
         PaintDeviceChart(painter, page.Box(kMargin, y, width, footTop - 6 - y), report.exact->chart,
                          page.Font(7), page.P(0.5));
     }
