@@ -110,12 +110,31 @@ inline std::string SetPointPercent(float value, Digits digits, std::string_view 
     return digits == Digits::Shown ? FixedHalfAway(value, 2, separator)
                                    : Shortest(value, separator);
 }
+namespace detail {
+// `digits` significant digits written out without an exponent where the number is of a
+// size a technician types (1e-6 to 1e15): 20734510000, not 2.073451e+10.
+inline std::string Plain(double value, int digits, std::string_view separator) {
+    const std::string rounded = Significant(value + 0.0, digits);
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-6 && magnitude < 1e15)) {
+        std::string out;
+        AppendWithSeparator(out, rounded, separator);
+        return out;
+    }
+    double back = 0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
+    std::string out;
+    Append(out, separator, back, std::chars_format::fixed);
+    return out;
+}
+}  // namespace detail
+
 inline std::string Quantity(float value, Digits digits, std::string_view separator = ".") {
-    return digits == Digits::Shown ? Significant(value + 0.0, 7, separator)
+    return digits == Digits::Shown ? detail::Plain(value + 0.0, 7, separator)
                                    : Shortest(value + 0.0f, separator);
 }
 inline std::string Quantity(double value, Digits digits, std::string_view separator = ".") {
-    return Significant(value + 0.0, digits == Digits::Shown ? 7 : 15, separator);
+    return detail::Plain(value, digits == Digits::Shown ? 7 : 15, separator);
 }
 inline std::string ExactPercent(double value, Digits digits, std::string_view separator = ".") {
     return digits == Digits::Shown ? Fixed(value, 3, separator)

@@ -160,6 +160,12 @@ TEST(NumberText, WhatTheUserSeesAndEveryDigit) {
     EXPECT_EQ(num::Quantity(0.45999999999999996, Digits::Every), "0.46");
     EXPECT_EQ(num::Quantity(0.45999999999999996, Digits::Shown), "0.46");
     EXPECT_EQ(num::Quantity(-0.0, Digits::Shown), "0");
+    // Sizes a technician types are written out; the extremes keep their exponent.
+    EXPECT_EQ(num::Quantity(2.0734511513653e10, Digits::Shown), "20734510000");
+    EXPECT_EQ(num::Quantity(2.0734511513653e10, Digits::Every), "20734511513.653");
+    EXPECT_EQ(num::Quantity(0.000123456789, Digits::Shown, ","), "0,0001234568");
+    EXPECT_EQ(num::Quantity(1.5e-9, Digits::Shown), "1.5e-09");
+    EXPECT_EQ(num::Quantity(2.5e20, Digits::Every), "2.5e+20");
     EXPECT_EQ(num::ExactPercent(100.00000000000003, Digits::Every), "100");
     EXPECT_EQ(num::ExactPercent(100.00000000000003, Digits::Shown), "100.000");
     EXPECT_EQ(num::ExactPercent(24.4999, Digits::Shown, ","), "24,500");

@@ -30,6 +30,7 @@
 #include "ui/chart/tchart.h"
 #include "ui/common/digitschoice.h"
 #include "ui/dialogs/checkdialog.h"
+#include "ui/dialogs/devicedialog.h"
 
 namespace uitest {
 namespace {
@@ -303,6 +304,30 @@ TEST_F(CheckDialogTest, CopyAndCsvReadBack) {
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Cannot create file "))
         << boxes.shown[0].text.toStdString();
     EXPECT_TRUE(d->isVisible());
+}
+
+// "Make an exact table…" opens the device table on the vessel checked: the kept table's
+// shape with the texts it was computed from, not what the boxes hold now.
+TEST_F(CheckDialogTest, MakesAnExactTableOfTheSameVessel) {
+    WriteSettings("0", "9");
+    StartWithMenu();
+    Compute({"10", "2", "0", "0"});
+    form->Edit1->setText(QStringLiteral("99"));  // typed after, not computed
+    ui::CheckDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->ExactTableButton, nullptr);
+    EXPECT_EQ(d->ExactTableButton->text(), "Make an &exact table…");
+    d->ExactTableButton->click();
+    const auto devices = d->findChildren<ui::DeviceTableDialog*>();
+    ASSERT_EQ(devices.size(), 1);
+    ui::DeviceTableDialog& device = *devices.front();
+    EXPECT_TRUE(device.isVisible());
+    EXPECT_EQ(device.Source->currentIndex(), 0);
+    ASSERT_NE(device.Vessel(), nullptr);
+    // A lying cylinder 10 long and 2 across: 10 pi.
+    EXPECT_NEAR(device.Vessel()->TotalVolume(), 10 * std::numbers::pi, 1e-9);
+    device.close();
+    d->close();
 }
 
 // The dialog reads the kept table and changes nothing else: the chart, the panel, the

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -488,6 +489,68 @@ TEST_F(DeviceTableTest, ThePictureIsAlwaysTheKindChosen) {
         // Back to the shape: its own picture, no drawing.
         Choose(d.Source, 0);
         EXPECT_FALSE(d.Picture->Drawing());
+    });
+}
+
+// Before anything is typed into a drum's boxes the dialog says quietly what is still
+// needed, never an error; a box that holds no number is an error once typed.
+TEST_F(DeviceTableTest, NoErrorBeforeTyping) {
+    StartWithItem();
+    Open([](ui::DeviceTableDialog& d) {
+        Choose(d.Source, 1);
+        d.Diameter->clear();
+        d.Straight->clear();
+        Choose(d.FirstHead, static_cast<int>(geom::HeadKind::Ellipsoidal));
+        d.FirstDepth->clear();
+        EXPECT_TRUE(d.Status->text().isEmpty()) << d.Status->text().toStdString();
+        EXPECT_EQ(d.Needed->text(), "Still needed: Diameter, Straight length, Left head depth.");
+        d.Diameter->setText(QStringLiteral("2"));
+        d.Straight->setText(QStringLiteral("3"));
+        d.FirstDepth->setText(QStringLiteral("0.5"));
+        ASSERT_TRUE(d.Table());
+        EXPECT_TRUE(d.Needed->text().isEmpty());
+        d.Diameter->setText(QStringLiteral("2x"));
+        EXPECT_EQ(d.Status->text(), "Diameter: '2x' is not a valid floating point value.");
+        // The depth box shows its hint whole.
+        EXPECT_GE(d.SecondDepth->width(),
+                  d.SecondDepth->fontMetrics().horizontalAdvance(d.SecondDepth->placeholderText()));
+    });
+}
+
+// Rows are a line of text high: at the size the dialog takes on a 1600 x 900 screen a
+// whole table of 21 rows shows; on a 1366 x 768 screen every column of a 32-row table in
+// millimetres is as wide as its contents and none is cut.
+TEST_F(DeviceTableTest, RowsAndColumnsShowWhole) {
+    StartWithItem();
+    ClickShape(9);
+    Type({"6000", "2000", "0", "0"});
+    Open([](ui::DeviceTableDialog& d) {
+        Choose(d.Source, 0);
+        Choose(d.Spacing, 0);
+        d.Points->setValue(21);
+        d.show();
+        d.resize(1560, 860);
+        QCoreApplication::processEvents();
+        const int rowHeight = d.Rows->rowHeight(0);
+        EXPECT_LE(rowHeight, d.Rows->fontMetrics().height() + 6);
+        EXPECT_GE(d.Rows->viewport()->height(), 21 * rowHeight);
+
+        Choose(d.Unit, 1);  // mm: the litres and cubic metres columns too
+        d.Points->setValue(32);
+        d.resize(1326, 728);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(d.Rows->columnCount(), 7);
+        int right = 0;
+        for (int c = 0; c < d.Rows->columnCount(); ++c) {
+            int contents = d.Rows->horizontalHeader()->sectionSizeHint(c);
+            for (int r = 0; r < d.Rows->rowCount(); ++r) {
+                contents = std::max(contents,
+                                    d.Rows->sizeHintForIndex(d.Rows->model()->index(r, c)).width());
+            }
+            EXPECT_GE(d.Rows->columnWidth(c), contents) << "column " << c;
+            right = d.Rows->columnViewportPosition(c) + d.Rows->columnWidth(c);
+        }
+        EXPECT_LE(right, d.Rows->viewport()->width()) << "the last column is cut";
     });
 }
 

@@ -124,6 +124,7 @@ struct DeviceTexts {
     const char* refuseNoVolume = nullptr;
     const char* refuseSpanTooNarrow = nullptr;  // %1 low, %2 high, %3 rows
     const char* stillNeeded = nullptr;          // %1 the fields still empty
+    const char* listJoin = ", ";                 // between the fields still empty
 };
 
 // What goes with every export: the digits choice beside Copy and CSV, and the words of
@@ -538,6 +539,7 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .refuseNoVolume = "量程內沒有容積:無法製作表格。",
                 .refuseSpanTooNarrow = "量程 %1 至 %2 太窄,容不下 %3 個互不相同的液位與容積。",
                 .stillNeeded = "尚需輸入:%1。",
+                .listJoin = "、",
             },
         .exports =
             {

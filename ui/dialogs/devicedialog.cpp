@@ -5,12 +5,14 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -84,6 +86,10 @@ DeviceTableDialog::DeviceTableDialog(const DeviceDialogStart& start, MessageBoxe
     BuildDesign();
     LoadChoices();
     Remake();
+    // As large as a whole table of 32 rows needs, within the screen it opens on.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1600, 900);
+    resize(std::min(1500, room.width() - 40), std::min(880, room.height() - 40));
 }
 
 DeviceTableDialog::~DeviceTableDialog() = default;
@@ -243,7 +249,7 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     Rows->setMinimumWidth(420);
     Chart = new DeviceChartView(this);
     Chart->setObjectName(QStringLiteral("Chart"));
-    rowsAndChart->addWidget(Rows, 1);
+    rowsAndChart->addWidget(Rows, 0);
     rowsAndChart->addWidget(Chart, 1);
     right->addLayout(rowsAndChart, 1);
 
@@ -460,8 +466,8 @@ void DeviceTableDialog::Remake() {
             built = TypedVessel(source);
             if (!needed_.isEmpty()) {
                 // Nothing wrong yet: the vessel is only not complete.
-                ClearTable({}, Q(Texts(start_.chinese).device.stillNeeded)
-                                   .arg(needed_.join(QStringLiteral(", "))));
+                const DeviceTexts& texts = Texts(start_.chinese).device;
+                ClearTable({}, Q(texts.stillNeeded).arg(needed_.join(Q(texts.listJoin))));
                 return;
             }
         }
@@ -549,7 +555,10 @@ geom::Built DeviceTableDialog::TypedVessel(VesselSource source) {
         return geom::NoVessel{};
     }
     geom::Built built = geom::Build(vessel);
-    if (std::holds_alternative<geom::NoVessel>(built)) {
+    if (const auto* made = std::get_if<std::unique_ptr<geom::Vessel>>(&built)) {
+        // The span's 100 % level: the vessel's top unless typed.
+        if (!drawing.spanHigh) drawing.spanHigh = (*made)->Height();
+    } else {
         // Numbers that make no vessel: the kind's outline in its own proportions.
         drawing = SketchOf(vessel.kind, vessel.first.kind, vessel.second.kind);
     }

@@ -36,7 +36,8 @@ QString DateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-
 
 // Sizes on the page, in points (1/72 inch).
 constexpr double kMargin = 36;
-constexpr double kTitleHeight = 26;
+constexpr double kTopMargin = 28;  // above the title and below the foot
+constexpr double kTitleHeight = 23;
 constexpr double kHeaderRowHeight = 15;
 constexpr double kShapeHeight = 100;
 constexpr double kPictureWidth = 150;
@@ -308,9 +309,10 @@ double DrawNotice(Page& page, double y, const ReportNotice& notice, bool draw = 
     return height;
 }
 
-// Who prepared and who checked the table above the foot, each name whole, then a line
-// to sign and one to date: side by side while both names fit on one line of their half,
-// else one below the other across the width. Draws when `draw`; returns the height taken.
+// Who prepared and who checked the table above the foot, one below the other across the
+// width: the name on 40 %, a line to sign on 35 %, a line to date on 25 %; a name too long
+// for its place goes across the width, wrapped and whole, with the lines below it.
+// Draws when `draw`; returns the height taken.
 constexpr double kSignOffLine = 18;
 double DrawSignOff(Page& page, double y, const Report& report, bool draw) {
     const double width = page.WidthPt() - 2 * kMargin;
@@ -321,46 +323,31 @@ double DrawSignOff(Page& page, double y, const Report& report, bool draw) {
     auto labelWidth = [&](const QString& label) {
         return captions.horizontalAdvance(label) / page.P(1) + 3;
     };
-    bool sideBySide = true;
-    for (const auto& [who, answer] : report.signOff) {
-        sideBySide = sideBySide && names.horizontalAdvance(answer) / page.P(1) <=
-                                       0.5 * width / 2 - labelWidth(who + u':') - 6;
-    }
-    // One person in a part `part` points wide from x: the name on the first line (wrapped
-    // where it must be), the signature and the date on the rest of the last.
-    auto person = [&](int k, double x, double top, double part) {
-        const auto& [who, answer] = report.signOff[k];
-        const double lw = labelWidth(who + u':');
-        const double nameRoom = sideBySide ? 0.5 * part - lw - 6 : part - lw - 6;
-        const double nameHeight = page.WrappedHeight(nameRoom, answer, name);
-        const double height = sideBySide ? kSignOffLine : nameHeight + 4 + kSignOffLine;
-        if (!draw) return height;
-        page.Text(page.Box(x, top + 4, lw, 11), Qt::AlignLeft | Qt::AlignVCenter, who + u':',
-                  caption, kCaption);
-        page.Wrapped(page.Box(x + lw, top + 4, nameRoom, nameHeight + 2), answer, name);
-        // The signature and the date: beside the name, or on a line of their own.
-        double sx = sideBySide ? x + 0.5 * part : x;
-        const double line = top + height - 3;
-        const std::pair<QString, double> blanks[] = {
-            {report.signatureCaption + u':', sideBySide ? 0.3 * part : 0.6 * part},
-            {report.signedOnCaption + u':', sideBySide ? 0.2 * part : 0.4 * part}};
-        for (const auto& [label, w] : blanks) {
-            const double bw = labelWidth(label);
-            page.Text(page.Box(sx, line - 12, bw, 11), Qt::AlignLeft | Qt::AlignVCenter, label,
-                      caption, kCaption);
-            const QRectF rule = page.Box(sx + bw, line, w - bw - 6, 0);
-            page.Rule(rule.topLeft(), rule.topRight(), 0.6);
-            sx += w;
-        }
-        return height;
-    };
-    if (sideBySide) {
-        const double height = person(0, kMargin, y, width / 2);
-        person(1, kMargin + width / 2, y, width / 2);
-        return height;
-    }
     double top = y;
-    for (int k = 0; k < 2; ++k) top += person(k, kMargin, top, width);
+    for (const auto& [who, answer] : report.signOff) {
+        const double lw = labelWidth(who + u':');
+        const bool oneLine = names.horizontalAdvance(answer) / page.P(1) <= 0.4 * width - lw - 6;
+        const double nameRoom = oneLine ? 0.4 * width - lw - 6 : width - lw;
+        const double nameHeight = page.WrappedHeight(nameRoom, answer, name);
+        const double height = oneLine ? kSignOffLine : nameHeight + 4 + kSignOffLine;
+        if (draw) {
+            page.Text(page.Box(kMargin, top + 4, lw, 11), Qt::AlignLeft | Qt::AlignVCenter,
+                      who + u':', caption, kCaption);
+            page.Wrapped(page.Box(kMargin + lw, top + 4, nameRoom, nameHeight + 2), answer, name);
+            double x = kMargin + 0.4 * width;
+            const double line = top + height - 3;
+            for (const auto& [label, share] : {std::pair{report.signatureCaption + u':', 0.35},
+                                               std::pair{report.signedOnCaption + u':', 0.25}}) {
+                const double bw = labelWidth(label);
+                page.Text(page.Box(x, line - 12, bw, 11), Qt::AlignLeft | Qt::AlignVCenter, label,
+                          caption, kCaption);
+                const QRectF rule = page.Box(x + bw, line, share * width - bw - 6, 0);
+                page.Rule(rule.topLeft(), rule.topRight(), 0.6);
+                x += share * width;
+            }
+        }
+        top += height;
+    }
     return top - y;
 }
 
@@ -591,7 +578,7 @@ namespace {
 // number where there are more than one.
 void DrawFoot(Page& page, const Report& report, int index) {
     const double width = page.WidthPt() - 2 * kMargin;
-    const double footTop = page.HeightPt() - kMargin - kFootHeight;
+    const double footTop = page.HeightPt() - kTopMargin - kFootHeight;
     const QRectF rule = page.Box(kMargin, footTop, width, 0);
     page.Rule(rule.topLeft(), rule.topRight());
     const QRectF box = page.Box(kMargin, footTop + 1, width, kFootHeight - 1);
@@ -610,14 +597,14 @@ constexpr double kSmallestDeviceChart = 100;
 // The first page: header, vessel, table, what the true curve says, chart and sign-off.
 void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
     const double width = page.WidthPt() - 2 * kMargin;
-    double y = kMargin;
+    double y = kTopMargin;
     page.Text(page.Box(kMargin, y, width, kTitleHeight - 4), Qt::AlignHCenter | Qt::AlignVCenter,
               report.title, page.Font(15, true));
     y += kTitleHeight;
     y += DrawHeader(page, y, report) + kGap;
     DrawShape(page, y, report);
     y += kShapeHeight + kGap;
-    const double footTop = page.HeightPt() - kMargin - kFootHeight;
+    const double footTop = page.HeightPt() - kTopMargin - kFootHeight;
     const double signOff = DrawSignOff(page, 0, report, false);
     const double signTop = footTop - 4 - signOff;
     if (report.device) {
@@ -655,7 +642,7 @@ void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
 // The exact table's page: its title, the tag and vessel again, its facts, rows and chart.
 void PaintExactPage(Page& page, QPainter& painter, const Report& report) {
     const double width = page.WidthPt() - 2 * kMargin;
-    double y = kMargin;
+    double y = kTopMargin;
     page.Text(page.Box(kMargin, y, width, kTitleHeight - 4), Qt::AlignHCenter | Qt::AlignVCenter,
               report.exactTitle, page.Font(13, true));
     y += kTitleHeight;
@@ -668,7 +655,7 @@ void PaintExactPage(Page& page, QPainter& painter, const Report& report) {
     y += aboutHeight + 6;
     y += DrawFacts(page, y, report.exact->facts) + 6;
     y += DrawDeviceTable(page, y, *report.exact) + kGap + 2;
-    const double footTop = page.HeightPt() - kMargin - kFootHeight;
+    const double footTop = page.HeightPt() - kTopMargin - kFootHeight;
     if (footTop - 6 - y >= kSmallestDeviceChart) {
         PaintDeviceChart(painter, page.Box(kMargin, y, width, footTop - 6 - y), report.exact->chart,
                          page.Font(7), page.P(0.5));
