@@ -17,7 +17,7 @@ packages=(
   fonts-wqy-microhei qt6-translations-l10n
   clang libclang-rt-14-dev
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian man-db
   gnumeric locales
   xvfb openbox libxdamage-dev libxtst-dev
 )

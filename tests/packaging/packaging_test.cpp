@@ -227,6 +227,49 @@ TEST_F(DebianPackage, InstalledCompanionComputesAKnownCase) {
     EXPECT_EQ(lines.front(), "Volume=010.50\t10.5");
 }
 
+// The package as Debian's own checker sees it: no error and no warning (a machine-readable
+// copyright file, a changelog, a maintainer with an address, a manual page for each
+// program); and both manual pages render, naming their options, exit codes and files.
+TEST_F(DebianPackage, PassesLintianAndItsManualPagesRender) {
+    for (const char* tool : {"lintian", "man"}) {
+        ASSERT_TRUE(Installed(QString::fromLatin1(tool)))
+            << tool << " not installed (packages lintian, man-db)";
+    }
+    const ProgramRun lint =
+        RunProgram(QStringLiteral("lintian"),
+                   {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb},
+                   QProcessEnvironment::systemEnvironment(), 280000);
+    EXPECT_EQ(lint.exitCode, 0) << lint.out.toStdString() << lint.err.toStdString();
+    for (const QString& line : lint.out.split(u'\n', Qt::SkipEmptyParts)) {
+        EXPECT_FALSE(line.startsWith(QStringLiteral("E: ")) ||
+                     line.startsWith(QStringLiteral("W: ")))
+            << line.toStdString();
+    }
+    const struct {
+        const char* page;
+        std::vector<const char*> mentions;
+    } pages[] = {
+        {"/usr/share/man/man1/ostrelix.1.gz", {"NAME", "EXIT STATUS", "FILES", "Ostrelix.ini"}},
+        {"/usr/share/man/man1/ostrelix-table.1.gz",
+         {"NAME", "--digits", "--device", "EXIT STATUS", "64", "74"}}};
+    // Written to a pipe, man gives plain text.
+    QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+    plain.insert(QStringLiteral("MANWIDTH"), QStringLiteral("100"));
+    for (const auto& page : pages) {
+        const ProgramRun run = RunProgram(QStringLiteral("man"),
+                                          {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                           InRoot(QString::fromLatin1(page.page))},
+                                          plain);
+        EXPECT_EQ(run.exitCode, 0) << page.page << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << page.page << ": " << run.err.toStdString();
+        for (const char* mention : page.mentions) {
+            EXPECT_TRUE(run.out.contains(QString::fromUtf8(mention)))
+                << page.page << " lacks " << mention << "\n"
+                << run.out.toStdString();
+        }
+    }
+}
+
 // The installed launcher with a stand-in for the program that records where and with
 // what it was started.
 struct LauncherRow {
