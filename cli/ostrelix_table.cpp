@@ -59,10 +59,12 @@ using cli::Output;
 const std::string kShapeRange = "1 to " + std::to_string(calc::kShapeCount);
 
 const std::string kUsage =
-    "usage: ostrelix-table [--format=FORMAT] [--check] SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
+    "usage: ostrelix-table [--format=FORMAT] [--digits=all|shown] [--check]\n"
+    "           SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       ostrelix-table [--format=text|json] --batch < cases   "
     "(SHAPE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 per line)\n"
-    "       ostrelix-table [--format=FORMAT] VESSEL OPTIONS [--levels=H1,H2,...]\n"
+    "       ostrelix-table [--format=FORMAT] [--digits=all|shown] VESSEL OPTIONS\n"
+    "           [--levels=H1,H2,...]\n"
     "       ostrelix-table --device ...   (a transmitter's exact table: see "
     "ostrelix-table --device --help)\n"
     "FORMAT is text (the default), tsv, csv or json.\n"

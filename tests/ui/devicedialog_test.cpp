@@ -34,10 +34,12 @@
 #include "test_support.h"
 #include "test_vessels.h"
 #include "transmitter.h"
+#include "ui/chart/comparisonchart.h"
 #include "ui/chart/devicechart.h"
 #include "ui/chart/tchart.h"
 #include "ui/chart/vesselpicture.h"
 #include "ui/common/digitschoice.h"
+#include "ui/common/filedialogs.h"
 #include "ui/dialogs/devicedialog.h"
 #include "ui/window/tablemenu.h"
 #include "ui/window/tradiogroup.h"
@@ -552,6 +554,40 @@ TEST_F(DeviceTableTest, RowsAndColumnsShowWhole) {
         }
         EXPECT_LE(right, d.Rows->viewport()->width()) << "the last column is cut";
     });
+}
+
+// A plain cylinder's straight lines are its exact curve: the difference strip holds zeros,
+// not rounding noise blown up to a scale of 1e-14, and its scale is at least 0.01 point.
+TEST_F(DeviceTableTest, NoNoiseInTheDifferencePlot) {
+    StartWithItem();
+    ClickShape(2);
+    Type({"2", "3", "0", "0"});
+    Open([](ui::DeviceTableDialog& d) {
+        Choose(d.Source, 0);
+        Choose(d.Spacing, 0);
+        d.SpanLow->setText(QStringLiteral("0.1"));
+        d.SpanHigh->setText(QStringLiteral("1.9"));
+        ASSERT_TRUE(d.Table());
+        const auto& differences = d.Chart->Content().difference;
+        ASSERT_FALSE(differences.empty());
+        for (const QPointF& p : differences) EXPECT_EQ(p.y(), 0.0) << p.x();
+        EXPECT_EQ(ui::DifferenceScale(differences, 0.01), 0.01);
+    });
+}
+
+// The name an export is offered under: tag, subject and date, with what no file name may
+// hold replaced, and parts left empty left out.
+TEST(ExportFileName, TagSubjectAndDateCleaned) {
+    const QDate day(2026, 12, 13);
+    EXPECT_EQ(ui::ProposedFileName(QStringLiteral("LT-10234A"),
+                                   QStringLiteral("Horizontal elliptical cylinder"), day,
+                                   QStringLiteral("pdf")),
+              "LT-10234A Horizontal elliptical cylinder 2026-12-13.pdf");
+    EXPECT_EQ(ui::ProposedFileName(QStringLiteral(" LT/7:A*?\"<>|\\ "), QStringLiteral("Tank\t5"),
+                                   day, QStringLiteral("csv")),
+              "LT_7_A_______ Tank_5 2026-12-13.csv");
+    EXPECT_EQ(ui::ProposedFileName(QString(), QStringLiteral(".."), day, QStringLiteral("csv")),
+              "2026-12-13.csv");
 }
 
 // ---------------------------------------------------------------- taking the table out
