@@ -572,6 +572,26 @@ TEST_F(DeviceTableTest, NoNoiseInTheDifferencePlot) {
         ASSERT_FALSE(differences.empty());
         for (const QPointF& p : differences) EXPECT_EQ(p.y(), 0.0) << p.x();
         EXPECT_EQ(ui::DifferenceScale(differences, 0.01), 0.01);
+
+        // 11 points from 0.1 to 1.9: the levels a technician expects, in either digits;
+        // every digit shows no rounding noise.
+        d.Points->setValue(11);
+        const QStringList expected{"0.1",  "0.28", "0.46", "0.64", "0.82", "1",
+                                   "1.18", "1.36", "1.54", "1.72", "1.9"};
+        for (int digits : {0, 1}) {
+            d.Digits->List->setCurrentIndex(digits);
+            QGuiApplication::clipboard()->clear();
+            d.CopyButton->click();
+            const QString copied = QGuiApplication::clipboard()->text();
+            const QStringList lines = CrLfLines(copied);
+            ASSERT_EQ(lines.size(), 12);
+            QStringList levels;
+            for (int i = 1; i <= 11; ++i) levels << lines[i].split(u'\t')[2];
+            EXPECT_EQ(levels, expected) << digits;
+            EXPECT_FALSE(copied.contains(QStringLiteral("e-1")) ||
+                         copied.contains(QStringLiteral("0000000")))
+                << copied.toStdString();
+        }
     });
 }
 

@@ -27,4 +27,12 @@ QString FixedText(double value, int decimals, std::string_view decimalSeparator)
 
 QString InSentence(double value) { return Q(ostrelix::num::InSentence(value)); }
 
+QString ShownQuantity(double value, std::string_view decimalSeparator) {
+    return Q(ostrelix::num::Quantity(value, ostrelix::num::Digits::Shown, decimalSeparator));
+}
+
+QString ShownPercent(double value, std::string_view decimalSeparator) {
+    return Q(ostrelix::num::ExactPercent(value, ostrelix::num::Digits::Shown, decimalSeparator));
+}
+
 }  // namespace ui

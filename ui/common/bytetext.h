@@ -27,6 +27,10 @@ inline QString Q(const std::string& bytes) { return TextFromBytes(bytes); }
 // with the given decimal separator; or as it stands inside a sentence.
 QString SignificantText(double value, int digits, std::string_view decimalSeparator);
 QString FixedText(double value, int decimals, std::string_view decimalSeparator);
+// A length or volume as the window shows it, seven significant digits; an exact share as
+// the window shows it, three decimals.
+QString ShownQuantity(double value, std::string_view decimalSeparator);
+QString ShownPercent(double value, std::string_view decimalSeparator);
 QString InSentence(double value);
 
 }  // namespace ui

@@ -431,10 +431,10 @@ void DeviceTableDialog::ClearTable(const QString& why, const QString& needed) {
     Status->setVisible(!why.isEmpty());
     Needed->setText(needed);
     Needed->setVisible(!needed.isEmpty());
-    TotalVolume->setText(
-        vessel_ ? Q(Texts(start_.chinese).device.totalVolume) + QStringLiteral(": ") +
-                      SignificantText(vessel_->TotalVolume(), 7, start_.decimalSeparator)
-                : QString());
+    TotalVolume->setText(vessel_
+                             ? Q(Texts(start_.chinese).device.totalVolume) + QStringLiteral(": ") +
+                                   ShownQuantity(vessel_->TotalVolume(), start_.decimalSeparator)
+                             : QString());
     WorstError->clear();
     Equal21Error->clear();
     Rows->clear();
@@ -604,11 +604,11 @@ void DeviceTableDialog::ShowTable() {
     Needed->clear();
     Needed->setVisible(false);
     TotalVolume->setText(Q(texts.totalVolume) + QStringLiteral(": ") +
-                         SignificantText(vessel_->TotalVolume(), 7, sep) +
+                         ShownQuantity(vessel_->TotalVolume(), sep) +
                          (*unit != '\0' ? unitSuffix + QStringLiteral("³") : QString()));
     WorstError->setText(Q(texts.worstError)
                             .arg(ErrorText(table.worst.points, sep),
-                                 SignificantText(table.worst.level, 7, sep) + unitSuffix));
+                                 ShownQuantity(table.worst.level, sep) + unitSuffix));
     Equal21Error->setText(Q(texts.equal21Error).arg(ErrorText(table.equal21.points, sep)));
 
     const QStringList header = DeviceHeaderTexts(table, start_.chinese);
@@ -659,11 +659,10 @@ void DeviceTableDialog::ShowLookups() {
             const double highest = geom::VolumePercentAtLevel(*vessel_, *table_, height);
             if (!(*percent >= lowest && *percent <= highest)) {
                 LevelOut->setText(Q(texts.percentOutside)
-                                      .arg(FixedText(lowest, 3, sep), FixedText(highest, 3, sep)));
+                                      .arg(ShownPercent(lowest, sep), ShownPercent(highest, sep)));
             } else {
                 const double level = geom::LevelAtVolumePercent(*vessel_, *table_, *percent);
-                LevelOut->setText(QStringLiteral("= ") + SignificantText(level, 7, sep) +
-                                  unitSuffix);
+                LevelOut->setText(QStringLiteral("= ") + ShownQuantity(level, sep) + unitSuffix);
             }
         }
     } catch (const ostrelix::Error& error) {
@@ -673,13 +672,13 @@ void DeviceTableDialog::ShowLookups() {
         if (const auto level = OptionalNumber(LevelIn, QString())) {
             if (!(*level >= 0 && *level <= height)) {
                 VolumeOut->setText(
-                    Q(texts.levelOutside).arg(SignificantText(height, 7, sep) + unitSuffix));
+                    Q(texts.levelOutside).arg(ShownQuantity(height, sep) + unitSuffix));
                 return;
             }
             const double percent = geom::VolumePercentAtLevel(*vessel_, *table_, *level);
-            VolumeOut->setText(QStringLiteral("= ") + FixedText(percent, 3, sep) +
+            VolumeOut->setText(QStringLiteral("= ") + ShownPercent(percent, sep) +
                                QStringLiteral(" % = ") +
-                               SignificantText(vessel_->VolumeAt(*level), 7, sep) +
+                               ShownQuantity(vessel_->VolumeAt(*level), sep) +
                                (*unit != '\0' ? unitSuffix + QStringLiteral("³") : QString()));
         }
     } catch (const ostrelix::Error& error) {

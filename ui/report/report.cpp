@@ -407,7 +407,7 @@ DeviceReportSection DeviceSection(const geom::Vessel& vessel, const geom::Device
     const DeviceTexts& words = Texts(chinese).device;
     const char* unit = geom::UnitSymbol(table.unit);
     auto length = [&](double value) {
-        QString text = SignificantText(value, 7, decimalSeparator);
+        QString text = ShownQuantity(value, decimalSeparator);
         if (*unit != '\0') text += u' ' + Q(unit);
         return text;
     };
@@ -540,7 +540,7 @@ Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& tab
     report.picture = about.picture;
     report.dimensions = about.dimensions;
     const char* unit = geom::UnitSymbol(table.unit);
-    report.volume = SignificantText(vessel.TotalVolume(), 7, decimalSeparator);
+    report.volume = ShownQuantity(vessel.TotalVolume(), decimalSeparator);
     if (*unit != '\0') report.volume += u' ' + Q(unit) + QStringLiteral("³");
     report.device = DeviceSection(vessel, table, chinese, decimalSeparator);
     return report;
