@@ -194,24 +194,31 @@ double HeadSolid::LyingVolumeIntegrated(double h) const {
     return TanhSinh(wetted, 0.0, z_star, kQuadratureTolerance);
 }
 
+namespace {
+
+// The Gauss-Legendre rule of the angle integrals over [lo, hi].
+template <class F>
+double AngleIntegral(double lo, double hi, const F& f) {
+    static const GaussRule rule = GaussLegendre(kAngleNodes);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
+        sum += rule.weights[i] * f(lo + (hi - lo) * rule.nodes[i]);
+    }
+    return sum * (hi - lo);
+}
+
+}  // namespace
+
 double HeadSolid::LyingVolumeByAngles(double h) const {
     if (profile != Profile::Torispherical) return std::numeric_limits<double>::quiet_NaN();
     h = std::clamp(h, 0.0, 2.0 * R);
     if (h == 0.0) return 0.0;
     if (h > R) return volume - LyingVolumeByAngles(2.0 * R - h);
-    static const GaussRule rule = GaussLegendre(kAngleNodes);
-    auto integrate = [](double lo, double hi, const auto& f) {
-        double sum = 0.0;
-        for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
-            sum += rule.weights[i] * f(lo + (hi - lo) * rule.nodes[i]);
-        }
-        return sum * (hi - lo);
-    };
-    const double t = R - h;   // the surface's depth below the axis
     const double w = R - rk;  // the knuckle centre's distance from the axis
     // Along the knuckle, at the angle phi from the rim plane: z = rk sin(phi) and
     // r = w + rk cos(phi), up to the junction at phi_j (sin(phi_j) = zj / rk, cos(phi_j) =
-    // sin_j). The section there is wetted to the depth r - t = h - 2 rk sin^2(phi / 2),
+    // sin_j). With the surface R - h below the axis, the section there is wetted to the
+    // depth r - (R - h) = h - 2 rk sin^2(phi / 2),
     // which falls to 0 at phi* = 2 asin(sqrt(h / (2 rk))) when h < 2 rk. A segment grows as
     // its depth to the power 3/2, so the integrand has a root of that order at phi*: with
     // phi = phi* (1 - s^2) it is smooth in s, and the depth, 2 rk sin((phi* + phi) / 2)
@@ -225,7 +232,7 @@ double HeadSolid::LyingVolumeByAngles(double h) const {
         dish = phiS > phiJ;
         const double low = dish ? std::sqrt(1.0 - phiJ / phiS) : 0.0;
         if (phiJ > 0.0) {
-            sum += integrate(low, 1.0, [&](double s) {
+            sum += AngleIntegral(low, 1.0, [&](double s) {
                 const double half = 0.5 * phiS * s * s;  // (phi* - phi) / 2
                 const double c = std::cos(phiS - 2.0 * half);
                 const double depth = 2.0 * rk * std::sin(phiS - half) * std::sin(half);
@@ -233,32 +240,35 @@ double HeadSolid::LyingVolumeByAngles(double h) const {
             });
         }
     } else if (phiJ > 0.0) {
-        sum += integrate(0.0, phiJ, [&](double phi) {
+        sum += AngleIntegral(0.0, phiJ, [&](double phi) {
             const double sh = std::sin(0.5 * phi);
             const double c = std::cos(phi);
             return SegmentArea(w + rk * c, h - 2.0 * rk * sh * sh) * rk * c;
         });
     }
-    if (dish) {
-        // Along the dish, at the angle psi from the axis: r = rd sin(psi), dz = rd sin(psi)
-        // dpsi, from the junction at psi = j (sin j = sin_j, cos j = zj / rk) to psi*, where
-        // r = t. The wetted depth rd (sin(psi) - sin(psi*)) has its root at psi*: psi = psi*
-        // + (j - psi*) s^2. The angles are kept as pi/2 - psi* and j - psi*, which keep
-        // their digits when the liquid barely wets a dish that meets the rim (f near 0.5).
-        const double cosJ = zj / rk;
-        const double sinS = t / rd;
-        const double cosS = std::sqrt(((rd - R) + h) * (rd + t)) / rd;
-        const double coS = std::atan2(cosS, sinS);  // pi/2 - psi*
-        const double span =
-            std::max(0.0, std::atan2(sin_j * cosS - cosJ * sinS, cosJ * cosS + sin_j * sinS));
-        sum += integrate(0.0, 1.0, [&](double s) {
-            const double u = span * s * s;  // psi - psi*
-            const double sine = std::cos(coS - u);
-            const double depth = 2.0 * rd * std::sin(coS - 0.5 * u) * std::sin(0.5 * u);
-            return SegmentArea(rd * sine, depth) * rd * sine * 2.0 * span * s;
-        });
-    }
+    if (dish) sum += LyingDishByAngles(h);
     return sum;
+}
+
+// Along the dish, at the angle psi from the axis: r = rd sin(psi), dz = rd sin(psi) dpsi,
+// from the junction at psi = j (sin j = sin_j, cos j = zj / rk) to psi*, where r = R - h.
+// The wetted depth rd (sin(psi) - sin(psi*)) has its root at psi*: psi = psi* + (j - psi*)
+// s^2. The angles are kept as pi/2 - psi* and j - psi*, which keep their digits when the
+// liquid barely wets a dish that meets the rim (f near 0.5).
+double HeadSolid::LyingDishByAngles(double h) const {
+    const double t = R - h;
+    const double cosJ = zj / rk;
+    const double sinS = t / rd;
+    const double cosS = std::sqrt(((rd - R) + h) * (rd + t)) / rd;
+    const double coS = std::atan2(cosS, sinS);  // pi/2 - psi*
+    const double span =
+        std::max(0.0, std::atan2(sin_j * cosS - cosJ * sinS, cosJ * cosS + sin_j * sinS));
+    return AngleIntegral(0.0, 1.0, [&](double s) {
+        const double u = span * s * s;  // psi - psi*
+        const double sine = std::cos(coS - u);
+        const double depth = 2.0 * rd * std::sin(coS - 0.5 * u) * std::sin(0.5 * u);
+        return SegmentArea(rd * sine, depth) * rd * sine * 2.0 * span * s;
+    });
 }
 
 double HeadSolid::LyingVolume(double h) const {
@@ -311,6 +321,13 @@ std::optional<NoVessel> HeadProblem(const Head& head, double diameter) {
     return Refusal(NoVesselKind::UnknownHeadKind);
 }
 
+namespace {
+
+// A depth too small to tell from the rim disc is a flat end, whatever the kind.
+bool FlatDepth(double depth, double diameter) { return !(depth >= kFlatHeadShare * diameter); }
+
+}  // namespace
+
 HeadSolid ResolveHead(const Head& head, double diameter) {
     HeadSolid hd;
     hd.R = 0.5 * diameter;
@@ -320,8 +337,7 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
         hd.a = depth;
         hd.volume = 2.0 / 3.0 * kPi * R * R * depth;
     };
-    // A depth too small to tell from the rim disc is a flat end, whatever the kind.
-    auto flat = [diameter](double depth) { return !(depth >= kFlatHeadShare * diameter); };
+    auto flat = [diameter](double depth) { return FlatDepth(depth, diameter); };
     const HeadKindFacts& facts = Facts(head.kind);
     const bool typed = facts.input == HeadInput::Depth;
     switch (facts.form) {
@@ -356,6 +372,15 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
         case HeadForm::Torispherical:
             break;
     }
+    return ResolveTorispherical(head, diameter);
+}
+
+// A torispherical head: its dish and knuckle, where they meet, and its depth; a flat end
+// when that depth is too small to tell from the rim disc.
+HeadSolid ResolveTorispherical(const Head& head, double diameter) {
+    HeadSolid hd;
+    hd.R = 0.5 * diameter;
+    const double R = hd.R;
     double f = 0, k = 0;
     TorisphericalFactors(head, f, k);
     hd.profile = Profile::Torispherical;
@@ -371,7 +396,7 @@ HeadSolid ResolveHead(const Head& head, double diameter) {
     hd.zj = rk * axial / centres;
     // a = rd - axial, formed without cancellation when the dish is much wider than D.
     hd.a = rk + (R - rk) * (R - rk) / (centres + axial);
-    if (flat(hd.a)) return HeadSolid{.R = R};
+    if (FlatDepth(hd.a, diameter)) return HeadSolid{.R = R};
     hd.volume = hd.VolumeFromApex(hd.a);
     return hd;
 }

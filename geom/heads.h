@@ -53,6 +53,8 @@ struct HeadSolid {
     // in the angles along its knuckle and its dish, in which the cross-sections are smooth:
     // as precise as the integral of the cross-sections, for a fraction of its cost.
     double LyingVolumeByAngles(double h) const;
+    // Its part along the dish, where the liquid reaches past the knuckle (h <= R).
+    double LyingDishByAngles(double h) const;
 };
 
 // Why a head cannot close a vessel of diameter D, or nothing when it can.
@@ -60,5 +62,7 @@ std::optional<NoVessel> HeadProblem(const Head& head, double diameter);
 
 // The solid of a head that HeadProblem accepts.
 HeadSolid ResolveHead(const Head& head, double diameter);
+// The same for a torispherical head.
+HeadSolid ResolveTorispherical(const Head& head, double diameter);
 
 }  // namespace geom::detail

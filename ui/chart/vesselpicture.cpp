@@ -55,6 +55,26 @@ std::optional<Outline> MakeOutline(const geom::VesselDescription& d) {
     return outline;
 }
 
+// The span's 0 % and 100 % levels as dashed lines across the drawing, each with its word
+// at its right end; a level outside the vessel (0 to `top`) is not drawn.
+template <class LevelLine>
+void PaintSpan(QPainter& painter, const VesselDrawing& drawing, double top,
+               const LevelLine& levelLine, double labelRoom, double pen) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (const auto& [level, word] : {std::pair{drawing.spanLow, QStringLiteral("0 %")},
+                                      std::pair{drawing.spanHigh, QStringLiteral("100 %")}}) {
+        if (!level || !std::isfinite(*level) || *level < 0 || *level > top) continue;
+        auto [from, to] = levelLine(*level);
+        to.rx() += 3 * pen;
+        painter.setPen(QPen(kSpan, 1.5 * pen, Qt::DashLine));
+        painter.drawLine(from, to);
+        painter.setPen(kSpan);
+        painter.drawText(
+            QRectF(to.x() + 2 * pen, to.y() - metrics.height() / 2, labelRoom, metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, word);
+    }
+}
+
 }  // namespace
 
 void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& drawing, double pen) {
@@ -113,19 +133,7 @@ void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& dra
             }
         }
     }
-    const double top = standing ? outline->length : across;
-    for (const auto& [level, word] : {std::pair{drawing.spanLow, QStringLiteral("0 %")},
-                                      std::pair{drawing.spanHigh, QStringLiteral("100 %")}}) {
-        if (!level || !std::isfinite(*level) || *level < 0 || *level > top) continue;
-        auto [from, to] = levelLine(*level);
-        to.rx() += 3 * pen;
-        painter.setPen(QPen(kSpan, 1.5 * pen, Qt::DashLine));
-        painter.drawLine(from, to);
-        painter.setPen(kSpan);
-        painter.drawText(
-            QRectF(to.x() + 2 * pen, to.y() - metrics.height() / 2, labelRoom, metrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, word);
-    }
+    PaintSpan(painter, drawing, standing ? outline->length : across, levelLine, labelRoom, pen);
     painter.setPen(QPen(kWall, 1.5 * pen));
     painter.drawPolygon(polygon);
     painter.restore();

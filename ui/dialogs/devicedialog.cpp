@@ -154,26 +154,32 @@ QGroupBox* DeviceTableDialog::BuildVesselInputs(const DeviceTexts& texts) {
         // Wide enough for its hint.
         depth->setMinimumWidth(depth->fontMetrics().horizontalAdvance(Q(texts.depth)) + 24);
     }
-    vesselLayout->addWidget(DiameterLabel, 1, 0);
-    vesselLayout->addWidget(Diameter, 1, 1, 1, 2);
-    vesselLayout->addWidget(StraightLabel, 2, 0);
-    vesselLayout->addWidget(Straight, 2, 1, 1, 2);
-    vesselLayout->addWidget(FirstHeadLabel, 3, 0);
-    vesselLayout->addWidget(FirstHead, 3, 1);
-    vesselLayout->addWidget(FirstDepth, 3, 2);
-    vesselLayout->addWidget(SecondHeadLabel, 4, 0);
-    vesselLayout->addWidget(SecondHead, 4, 1);
-    vesselLayout->addWidget(SecondDepth, 4, 2);
-    vesselLayout->addWidget(DishLabel, 5, 0);
-    vesselLayout->addWidget(DishF, 5, 1, 1, 2);
-    vesselLayout->addWidget(KnuckleLabel, 6, 0);
-    vesselLayout->addWidget(KnuckleK, 6, 1, 1, 2);
+    PlaceVesselFields(*vesselLayout);
     Picture = new VesselPicture(vesselBox);
     Picture->setObjectName(QStringLiteral("Picture"));
     vesselLayout->addWidget(Picture, 7, 0, 1, 3);
     vesselLayout->setRowStretch(7, 1);
 
     return vesselBox;
+}
+
+// The vessel's fields in the grid below the source: a row each, a head's depth beside its
+// kind.
+void DeviceTableDialog::PlaceVesselFields(QGridLayout& grid) {
+    grid.addWidget(DiameterLabel, 1, 0);
+    grid.addWidget(Diameter, 1, 1, 1, 2);
+    grid.addWidget(StraightLabel, 2, 0);
+    grid.addWidget(Straight, 2, 1, 1, 2);
+    grid.addWidget(FirstHeadLabel, 3, 0);
+    grid.addWidget(FirstHead, 3, 1);
+    grid.addWidget(FirstDepth, 3, 2);
+    grid.addWidget(SecondHeadLabel, 4, 0);
+    grid.addWidget(SecondHead, 4, 1);
+    grid.addWidget(SecondDepth, 4, 2);
+    grid.addWidget(DishLabel, 5, 0);
+    grid.addWidget(DishF, 5, 1, 1, 2);
+    grid.addWidget(KnuckleLabel, 6, 0);
+    grid.addWidget(KnuckleK, 6, 1, 1, 2);
 }
 
 // The table's choices.
@@ -253,6 +259,13 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     rowsAndChart->addWidget(Chart, 1);
     right->addLayout(rowsAndChart, 1);
 
+    right->addLayout(BuildLookups(texts));
+    right->addLayout(BuildButtons(texts));
+    return right;
+}
+
+// The two look-ups: the level at a volume %, the volume at a level.
+QGridLayout* DeviceTableDialog::BuildLookups(const DeviceTexts& texts) {
     auto* lookups = new QGridLayout;
     PercentIn = new QLineEdit(this);
     PercentIn->setObjectName(QStringLiteral("PercentIn"));
@@ -269,8 +282,11 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     lookups->addWidget(LevelIn, 1, 1);
     lookups->addWidget(VolumeOut, 1, 2);
     lookups->setColumnStretch(2, 1);
-    right->addLayout(lookups);
+    return lookups;
+}
 
+// Copy, the exports with the digits they write, and Close.
+QHBoxLayout* DeviceTableDialog::BuildButtons(const DeviceTexts& texts) {
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text) {
         auto* b = new QPushButton(Q(text), this);
@@ -286,9 +302,7 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     buttons->addWidget(Digits);
     buttons->addStretch(1);
     CloseButton = button("CloseButton", texts.close);
-    right->addLayout(buttons);
-
-    return right;
+    return buttons;
 }
 
 // Every change of a choice makes the table again.
@@ -496,10 +510,49 @@ void DeviceTableDialog::Remake() {
 // outline sketched with the numbers typed so far. Throws ostrelix::Error for a field that
 // holds no number.
 geom::Built DeviceTableDialog::TypedVessel(VesselSource source) {
+    std::optional<ostrelix::Error> wrong;
+    VesselDrawing drawing = TypedDrawing(source, wrong);
+    if (!drawing.sketch) {
+        // The span's ends in the picture, where they are numbers; a span that is none is
+        // told below, with the table's other choices.
+        auto spanEnd = [this](const QLineEdit* edit) -> std::optional<double> {
+            try {
+                return OptionalNumber(edit, QString());
+            } catch (const ostrelix::Error&) {
+                return std::nullopt;
+            }
+        };
+        drawing.spanLow = spanEnd(SpanLow).value_or(0);
+        drawing.spanHigh = spanEnd(SpanHigh);
+    }
+    if (wrong) {
+        Picture->SetDrawing(drawing);
+        throw *wrong;
+    }
+    if (!needed_.isEmpty()) {
+        Picture->SetDrawing(drawing);
+        return geom::NoVessel{};
+    }
+    const geom::VesselDescription& vessel = drawing.vessel;
+    geom::Built built = geom::Build(vessel);
+    if (const auto* made = std::get_if<std::unique_ptr<geom::Vessel>>(&built)) {
+        // The span's 100 % level: the vessel's top unless typed.
+        if (!drawing.spanHigh) drawing.spanHigh = (*made)->Height();
+    } else {
+        // Numbers that make no vessel: the kind's outline in its own proportions.
+        drawing = SketchOf(vessel.kind, vessel.first.kind, vessel.second.kind);
+    }
+    Picture->SetDrawing(drawing);
+    return built;
+}
+
+// The vessel as its fields describe it, a sketch where a field is empty (listed in
+// needed_) or holds no number (the first such field's error kept in `wrong`): the sketch
+// takes the numbers typed so far and the kind's own proportions for the rest.
+VesselDrawing DeviceTableDialog::TypedDrawing(VesselSource source,
+                                              std::optional<ostrelix::Error>& wrong) {
     const DeviceTexts& texts = Texts(start_.chinese).device;
     needed_.clear();
-    std::optional<ostrelix::Error> wrong;
-    // A field's number; for an empty field or one that holds no number, the sketch's.
     auto take = [&](const QLineEdit* edit, const QString& field, double sketch) {
         if (edit->text().trimmed().isEmpty()) {
             needed_ << field;
@@ -533,37 +586,7 @@ geom::Built DeviceTableDialog::TypedVessel(VesselSource source) {
     }
     needed_.removeDuplicates();
     drawing.sketch = wrong.has_value() || !needed_.isEmpty();
-    if (!drawing.sketch) {
-        // The span's ends in the picture, where they are numbers; a span that is none is
-        // told below, with the table's other choices.
-        auto spanEnd = [this](const QLineEdit* edit) -> std::optional<double> {
-            try {
-                return OptionalNumber(edit, QString());
-            } catch (const ostrelix::Error&) {
-                return std::nullopt;
-            }
-        };
-        drawing.spanLow = spanEnd(SpanLow).value_or(0);
-        drawing.spanHigh = spanEnd(SpanHigh);
-    }
-    if (wrong) {
-        Picture->SetDrawing(drawing);
-        throw *wrong;
-    }
-    if (!needed_.isEmpty()) {
-        Picture->SetDrawing(drawing);
-        return geom::NoVessel{};
-    }
-    geom::Built built = geom::Build(vessel);
-    if (const auto* made = std::get_if<std::unique_ptr<geom::Vessel>>(&built)) {
-        // The span's 100 % level: the vessel's top unless typed.
-        if (!drawing.spanHigh) drawing.spanHigh = (*made)->Height();
-    } else {
-        // Numbers that make no vessel: the kind's outline in its own proportions.
-        drawing = SketchOf(vessel.kind, vessel.first.kind, vessel.second.kind);
-    }
-    Picture->SetDrawing(drawing);
-    return built;
+    return drawing;
 }
 
 // The table's choices as the dialog holds them; throws ostrelix::Error for a level or a

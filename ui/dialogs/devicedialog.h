@@ -19,11 +19,15 @@
 #include <optional>
 #include <string>
 
+#include "base/error.h"
 #include "geom/devicetable.h"
 #include "geom/vessel.h"
+#include "ui/chart/vesselpicture.h"
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,7 +44,6 @@ class DigitsChoice;
 class FileDialogs;
 class MessageBoxes;
 class ReportForms;
-class VesselPicture;
 
 // What the dialog starts from: the window's selected shape and its boxes' texts.
 struct DeviceDialogStart {
@@ -129,8 +132,11 @@ class DeviceTableDialog : public QDialog {
 
     void BuildDesign();
     QGroupBox* BuildVesselInputs(const DeviceTexts& texts);
+    void PlaceVesselFields(QGridLayout& grid);
     QGroupBox* BuildTableChoices(const DeviceTexts& texts);
     QVBoxLayout* BuildResults(const DeviceTexts& texts);
+    QGridLayout* BuildLookups(const DeviceTexts& texts);
+    QHBoxLayout* BuildButtons(const DeviceTexts& texts);
     void ConnectChanges();
     void LoadChoices();
     VesselSource CurrentSource() const;
@@ -141,6 +147,7 @@ class DeviceTableDialog : public QDialog {
     VesselFields TypedFields() const;
     void EnableFields();
     geom::Built TypedVessel(VesselSource source);
+    VesselDrawing TypedDrawing(VesselSource source, std::optional<ostrelix::Error>& wrong);
     geom::TableOptions ChosenOptions() const;
     void ShowTable();
     void ClearTable(const QString& why, const QString& needed = QString());

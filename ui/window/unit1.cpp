@@ -170,6 +170,25 @@ void TForm1::BuildPanel(QWidget* central, QHBoxLayout* layout) {
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setGeometry(1, 1 + kRadioGroupHeight, kPanelWidth - 2, kDesignImageHeight);
 
+    BuildBoxes();
+
+    // The OK kind's glyph, from the program's own pictures.
+    BitBtn1 =
+        new QPushButton(QIcon(QStringLiteral(":/ostrelix/ok.png")), QStringLiteral("OK"), Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(160, 448, 75, 25);
+    BitBtn1->setDefault(true);
+
+    setTabOrder(RadioGroup1, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Edit4);
+    setTabOrder(Edit4, BitBtn1);
+}
+
+// The four boxes with their captions, and the volume's caption below them, at the
+// places the design gives them.
+void TForm1::BuildBoxes() {
     const QFont labelFont = DesignFont(QStringLiteral("MS Sans Serif"), 19);
     auto makeLabel = [&](const char* name, const char* caption, int top) {
         auto* label = PlainLabel(Panel1);
@@ -200,19 +219,6 @@ void TForm1::BuildPanel(QWidget* central, QHBoxLayout* layout) {
     Edit2 = makeEdit("Edit2", 384);
     Edit3 = makeEdit("Edit3", 416);
     Edit4 = makeEdit("Edit4", 448);
-
-    // The OK kind's glyph, from the program's own pictures.
-    BitBtn1 =
-        new QPushButton(QIcon(QStringLiteral(":/ostrelix/ok.png")), QStringLiteral("OK"), Panel1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(160, 448, 75, 25);
-    BitBtn1->setDefault(true);
-
-    setTabOrder(RadioGroup1, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, BitBtn1);
 }
 
 // The main menu: File, Set, Table and Help.

@@ -107,6 +107,7 @@ class TForm1 : public QMainWindow {
   private:
     void BuildDesign();
     void BuildPanel(QWidget* central, QHBoxLayout* layout);
+    void BuildBoxes();
     void BuildMenus();
     // The chart's start-up preparation: the start-up title over the points computed.
     void PrepareChart();
