@@ -594,13 +594,17 @@ void DrawFoot(Page& page, const Report& report, int index) {
 constexpr double kSmallestChart = kChartRoom;
 constexpr double kSmallestDeviceChart = 100;
 
+// A page's title, centred at its top; returns where what follows it starts.
+double DrawTitle(Page& page, const QString& title, double points) {
+    page.Text(page.Box(kMargin, kTopMargin, page.WidthPt() - 2 * kMargin, kTitleHeight - 4),
+              Qt::AlignHCenter | Qt::AlignVCenter, title, page.Font(points, true));
+    return kTopMargin + kTitleHeight;
+}
+
 // The first page: header, vessel, table, what the true curve says, chart and sign-off.
 void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
     const double width = page.WidthPt() - 2 * kMargin;
-    double y = kTopMargin;
-    page.Text(page.Box(kMargin, y, width, kTitleHeight - 4), Qt::AlignHCenter | Qt::AlignVCenter,
-              report.title, page.Font(15, true));
-    y += kTitleHeight;
+    double y = DrawTitle(page, report.title, 15);
     y += DrawHeader(page, y, report) + kGap;
     DrawShape(page, y, report);
     y += kShapeHeight + kGap;
@@ -642,10 +646,7 @@ void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
 // The exact table's page: its title, the tag and vessel again, its facts, rows and chart.
 void PaintExactPage(Page& page, QPainter& painter, const Report& report) {
     const double width = page.WidthPt() - 2 * kMargin;
-    double y = kTopMargin;
-    page.Text(page.Box(kMargin, y, width, kTitleHeight - 4), Qt::AlignHCenter | Qt::AlignVCenter,
-              report.exactTitle, page.Font(13, true));
-    y += kTitleHeight;
+    double y = DrawTitle(page, report.exactTitle, 13);
     const QString about = report.header[0].first + QStringLiteral(": ") + report.header[0].second +
                           QStringLiteral("   ") + report.shapeCaption + QStringLiteral(": ") +
                           report.shapeName;
