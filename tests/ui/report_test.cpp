@@ -212,7 +212,7 @@ TEST_F(ReportPdf, LongAnswersWrapWholeOnOnePage) {
 
 // Below the table the report says what the vessel's true filling curve says of it: shape
 // 10's table is 7.23 points off at point 6 (a framed warning, in either language), shape
-// 1's agrees.
+// 1's agrees, and shape 6 with its shallow wall above its deep one describes no vessel.
 TEST_F(ReportPdf, SaysWhatTheTrueCurveSaysOfTheTable) {
     SKIP_WITHOUT_POPPLER();
     const struct {
@@ -234,6 +234,11 @@ TEST_F(ReportPdf, SaysWhatTheTrueCurveSaysOfTheTable) {
          "1",
          {"2", "3", "4", "0"},
          "The vessel's true filling curve agrees with this table within 0.1 point"},
+        {"0",
+         "6",
+         {"2", "1", "3", "0"},
+         "No exact table: Height2, the wall at the shallow side, cannot be higher than Height1, "
+         "the wall at the deep side."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.shape) + (*c.chinese == '1' ? " Chinese" : " English"));
