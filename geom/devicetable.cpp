@@ -419,18 +419,6 @@ TableRefusal Refuse(TableRefusal refusal) {
 
 }  // namespace
 
-std::optional<Unit> ParseUnit(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    for (const LengthUnitFacts& row : kLengthUnits) {
-        if (ostrelix::SameWord(text, row.symbol)) return row.unit;
-    }
-    return std::nullopt;
-}
 
 std::string RefusalText(const TableRefusal& r) {
     switch (r.problem) {

@@ -149,8 +149,13 @@ TEST_F(ReportPdf, InTheChineseInterfaceIsInChineseWithAChineseFontEmbedded) {
     WriteSettings("1", "5");
     StartWithMenu();
     const QStringList rows = RowsAsWords(CopiedTable());
-    Export({QStringLiteral("液位-7"), QStringLiteral("鹽水槽"), QStringLiteral("北泵房"),
-            QStringLiteral("雷達液位計"), QStringLiteral("陳大文"), QDate(2024, 12, 1)});
+    Export({.tagNumber = QStringLiteral("液位-7"),
+            .vessel = QStringLiteral("鹽水槽"),
+            .location = QStringLiteral("北泵房"),
+            .instrument = QStringLiteral("雷達液位計"),
+            .preparedBy = QStringLiteral("陳大文"),
+            .date = QDate(2024, 12, 1),
+            .checkedBy = {}});
 
     EXPECT_EQ(PdfPageCount(Pdf()), 1);
     const QString text = PdfText(Pdf());

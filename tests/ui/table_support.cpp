@@ -32,9 +32,13 @@ QString RecordingReportPrinter::Print(const ui::Report& report, const QPageSize&
 }
 
 ui::ReportHeader SampleHeader() {
-    return {QStringLiteral("LT-4711"),          QStringLiteral("Brine tank T-12"),
-            QStringLiteral("Pump house north"), QStringLiteral("Radar LR-200"),
-            QStringLiteral("J. Fischer"),       QDate(2024, 3, 9)};
+    return {.tagNumber = QStringLiteral("LT-4711"),
+            .vessel = QStringLiteral("Brine tank T-12"),
+            .location = QStringLiteral("Pump house north"),
+            .instrument = QStringLiteral("Radar LR-200"),
+            .preparedBy = QStringLiteral("J. Fischer"),
+            .date = QDate(2024, 3, 9),
+            .checkedBy = {}};
 }
 
 void TableMenuTest::SetUp() {

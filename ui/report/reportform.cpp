@@ -36,9 +36,13 @@ constexpr const char* kExactTable = "Report/exactTable";
 ReportHeader LoadReportHeader(const QDate& today, MessageBoxes& boxes, bool chinese) {
     const std::unique_ptr<QSettings> settings = OpenUserSettings(boxes, chinese);
     auto text = [&](const char* key) { return SettingText(settings.get(), Q(key)); };
-    ReportHeader header{text(kTagNumber),  text(kVessel),     text(kLocation),
-                        text(kInstrument), text(kPreparedBy), today};
-    header.checkedBy = text(kCheckedBy);
+    ReportHeader header{.tagNumber = text(kTagNumber),
+                        .vessel = text(kVessel),
+                        .location = text(kLocation),
+                        .instrument = text(kInstrument),
+                        .preparedBy = text(kPreparedBy),
+                        .date = today,
+                        .checkedBy = text(kCheckedBy)};
     header.unit = geom::ParseUnit(text(kUnit).toStdString()).value_or(geom::Unit::None);
     header.exactTable = text(kExactTable) == QStringLiteral("yes");
     return header;
@@ -114,9 +118,13 @@ ReportForm::ReportForm(const ReportHeader& header, bool chinese, ReportKind kind
 }
 
 ReportHeader ReportForm::Header() const {
-    ReportHeader header{TagNumber->text(),  Vessel->text(),     Location->text(),
-                        Instrument->text(), PreparedBy->text(), Date->date()};
-    header.checkedBy = CheckedBy->text();
+    ReportHeader header{.tagNumber = TagNumber->text(),
+                        .vessel = Vessel->text(),
+                        .location = Location->text(),
+                        .instrument = Instrument->text(),
+                        .preparedBy = PreparedBy->text(),
+                        .date = Date->date(),
+                        .checkedBy = CheckedBy->text()};
     header.unit = static_cast<geom::Unit>(
         std::clamp(Unit->currentIndex(), 0, static_cast<int>(geom::kLengthUnits.size()) - 1));
     header.exactTable = ExactTable->isChecked();

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geom/units.h"
+
+#include <cctype>
+
+#include "base/words.h"
+
+namespace geom {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The unit of the table whose word is `text` (any case, blanks around ignored).
+template <class Table>
+auto FromWord(const Table& table, std::string_view text) -> std::optional<decltype(table[0].unit)> {
+    text = Trimmed(text);
+    for (const auto& row : table) {
+        if (ostrelix::SameWord(text, row.word)) return row.unit;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Unit> ParseUnit(std::string_view text) {
+    text = Trimmed(text);
+    for (const LengthUnitFacts& row : kLengthUnits) {
+        if (ostrelix::SameWord(text, row.symbol)) return row.unit;
+    }
+    return std::nullopt;
+}
+
+std::optional<PressureUnit> ParsePressureUnit(std::string_view text) {
+    return FromWord(kPressureUnits, text);
+}
+
+std::optional<ContentUnit> ParseContentUnit(std::string_view text) {
+    return FromWord(kContentUnits, text);
+}
+
+}  // namespace geom
