@@ -99,6 +99,7 @@ std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_vi
         }
         return std::nullopt;
     }
+    if (auto answer = ReadTransmitterOption(request.transmitter, name, value)) return *answer;
     if (name == "--unit") {
         const auto unit = geom::ParseUnit(value);
         if (!unit || *unit == geom::Unit::None) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/format.h"
+#include "cli/transmitteroptions.h"
 #include "cli/vesseloptions.h"
 #include "geom/devicetable.h"
 
@@ -34,6 +35,7 @@ struct CommandLine {
     // --device: the table's choices as given, the span's ends where given.
     geom::TableOptions table;
     bool pointsGiven = false;
+    TransmitterOptions transmitter;
     std::optional<double> spanLow, spanHigh;
     std::vector<std::string_view> positional;
 };

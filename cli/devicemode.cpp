@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "cli/commandline.h"
 #include "cli/format.h"
 #include "cli/output.h"
+#include "cli/transmitteroptions.h"
 #include "cli/vesseloptions.h"
 #include "crosscheck/boxvessel.h"
 #include "geom/devicetable.h"
@@ -48,7 +50,8 @@ const char kUsageEnd[] =
 
 DeviceRun Usage(const std::string& problem) {
     return {kDeviceUsageExit, "",
-            "ostrelix-table: " + problem + "\n" + kUsage + VesselOptionsUsage() + kUsageEnd};
+            "ostrelix-table: " + problem + "\n" + kUsage + VesselOptionsUsage() +
+                TransmitterUsage() + kUsageEnd};
 }
 
 // A failure after the arguments were read: in json an object on standard output,
@@ -60,8 +63,27 @@ DeviceRun Failure(Format format, const char* kind, const std::string& message) {
     return {kDeviceNoTableExit, "", message + "\n"};
 }
 
+// The instrument's set-up as lines of text: what is typed into it, then the warnings.
+void AppendSetUpText(std::string& out, const geom::InstrumentTable& instrument,
+                     const std::function<std::string(double)>& number) {
+    const geom::SetUp& s = instrument.setUp;
+    if (s.principle == geom::Principle::Distance) {
+        out += "Empty distance\t" + number(s.emptyDistance) + "\n";
+        out += "Full span\t" + number(s.fullSpan) + "\n";
+        out += "Blocking margin\t" + number(s.blockingMargin) + "\n";
+    } else if (s.principle == geom::Principle::Pressure) {
+        const std::string unit = geom::Facts(s.pressureUnit).symbol;
+        out += "Lower range value\t" + number(s.lowerRangeValue) + "\t" + unit + "\n";
+        out += "Upper range value\t" + number(s.upperRangeValue) + "\t" + unit + "\n";
+    }
+    for (geom::SetUpWarning warning : s.warnings) {
+        out += "Warning\t" + geom::SetUpWarningText(warning) + "\n";
+    }
+}
+
 std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vessel,
-                       ostrelix::num::Digits digits, std::string_view sep) {
+                       const geom::InstrumentTable* instrument, ostrelix::num::Digits digits,
+                       std::string_view sep) {
     namespace num = ostrelix::num;
     auto number = [&](double value) { return num::Quantity(value, digits, sep); };
     auto points = [&](double value) { return num::PercentDifference(value, digits, sep); };
@@ -77,6 +99,7 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
     out += "Interpolation error\t" + points(table.worst.points) + "\tat level\t" +
            number(table.worst.level) + "\n";
     out += "Interpolation error of 21 equal points\t" + points(table.equal21.points) + "\n";
+    if (instrument) AppendSetUpText(out, *instrument, number);
     out += "\n";
     auto line = [&out](const std::vector<std::string>& fields) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -85,8 +108,8 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
         }
         out += '\n';
     };
-    line(tableout::DeviceHeader(table, tableout::EnglishDeviceColumnWords()));
-    for (const auto& fields : tableout::DeviceCells(table, sep, digits)) line(fields);
+    line(tableout::DeviceHeader(table, tableout::EnglishDeviceColumnWords(), instrument));
+    for (const auto& fields : tableout::DeviceCells(table, sep, digits, instrument)) line(fields);
     return out;
 }
 
@@ -123,7 +146,12 @@ std::optional<DeviceRun> RequestedVessel(const CommandLine& request,
 
 DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator) {
     if (request.problem) return Usage(*request.problem);
-    if (request.help) return {0, kUsage + VesselOptionsUsage() + kUsageEnd, ""};
+    if (request.help) {
+        return {0, kUsage + VesselOptionsUsage() + TransmitterUsage() + kUsageEnd, ""};
+    }
+    if (auto problem = TransmitterProblem(request.transmitter, request.table.unit)) {
+        return Usage(*problem);
+    }
     if (request.pointsGiven && request.table.spacing == geom::Spacing::List) {
         return Usage(
             "--points is for equal or bends spacing; a list of levels makes its own "
@@ -146,15 +174,24 @@ DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparato
     }
     const geom::DeviceTable& table = std::get<geom::DeviceTable>(result);
     const tableout::DeviceColumnWords words = tableout::EnglishDeviceColumnWords();
+    // The instrument's own terms, where a transmitter option asks for them.
+    std::optional<geom::InstrumentTable> instrument;
+    if (request.transmitter.given) {
+        instrument =
+            geom::ForInstrument(table, request.transmitter.mounting, request.transmitter.content);
+    }
+    const geom::InstrumentTable* own = instrument ? &*instrument : nullptr;
     switch (request.format) {
         case Format::Text:
-            return {0, TextReport(table, vessel, request.digits, decimalSeparator), ""};
+            return {0, TextReport(table, vessel, own, request.digits, decimalSeparator), ""};
         case Format::Tsv:
-            return {0, tableout::DeviceTsv(table, words, decimalSeparator, request.digits), ""};
+            return {0, tableout::DeviceTsv(table, words, decimalSeparator, request.digits, own),
+                    ""};
         case Format::Csv:
-            return {0, tableout::DeviceCsv(table, words, decimalSeparator, request.digits), ""};
+            return {0, tableout::DeviceCsv(table, words, decimalSeparator, request.digits, own),
+                    ""};
         case Format::Json:
-            return {0, tableout::DeviceJson(table, vessel) + "\n", ""};
+            return {0, tableout::DeviceJson(table, vessel, own) + "\n", ""};
     }
     return {};
 }

@@ -78,4 +78,23 @@ double ContentOf(double volume, Unit unit, ContentUnit content, double density) 
     return (facts.mass ? cubicMetres * density : cubicMetres) / facts.si;
 }
 
+InstrumentTable ForInstrument(const DeviceTable& table, const Mounting& m, ContentUnit content) {
+    InstrumentTable instrument;
+    instrument.setUp = MakeSetUp(m, table.spanLow, table.spanHigh, table.unit);
+    instrument.content = content;
+    const double pascals = Facts(m.pressureUnit).pascals;
+    for (const TableRow& row : table.rows) {
+        InstrumentRow r;
+        if (m.principle == Principle::Distance) r.distance = m.reference - row.level;
+        if (m.principle == Principle::Pressure) {
+            r.pressure = DifferentialPressure(m, row.level, table.unit) / pascals;
+        }
+        if (content != ContentUnit::Percent) {
+            r.content = ContentOf(row.volume, table.unit, content, m.density);
+        }
+        instrument.rows.push_back(r);
+    }
+    return instrument;
+}
+
 }  // namespace geom

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geom/devicetable.h"
 #include "geom/units.h"
 
 namespace geom {
@@ -77,5 +78,21 @@ std::string SetUpWarningText(SetUpWarning warning);
 // A volume (in `unit` cubed, the unit named) as the content a transmitter is typed: in a
 // volume unit, or as a mass from the product's density (kg/m³).
 double ContentOf(double volume, Unit unit, ContentUnit content, double density);
+
+// A transmitter table in the instrument's own terms: its set-up, and for each row the
+// distance from the reference point (a distance transmitter), the differential pressure in
+// the pressure unit (a pressure transmitter) and the content in the unit chosen (not %).
+struct InstrumentRow {
+    std::optional<double> distance;
+    std::optional<double> pressure;
+    std::optional<double> content;
+};
+struct InstrumentTable {
+    SetUp setUp;
+    ContentUnit content = ContentUnit::Percent;
+    std::vector<InstrumentRow> rows;
+};
+InstrumentTable ForInstrument(const DeviceTable& table, const Mounting& mounting,
+                              ContentUnit content);
 
 }  // namespace geom

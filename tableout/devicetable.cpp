@@ -28,13 +28,61 @@ std::string JsonNumber(double value) {
     return std::isfinite(value) ? ostrelix::num::Shortest(value) : "null";
 }
 
+const char* PrincipleName(geom::Principle principle) {
+    switch (principle) {
+        case geom::Principle::Level:
+            return "level";
+        case geom::Principle::Distance:
+            return "distance";
+        case geom::Principle::Pressure:
+            return "pressure";
+    }
+    return "";
+}
+
+// ,"setup":{...}: the instrument's set-up, its figures null where its principle has none.
+void AppendSetUpJson(std::string& out, const geom::InstrumentTable& instrument) {
+    const geom::SetUp& s = instrument.setUp;
+    const bool distance = s.principle == geom::Principle::Distance;
+    const bool pressure = s.principle == geom::Principle::Pressure;
+    auto figure = [&out](const char* name, bool given, double value) {
+        out += ",\"";
+        out += name;
+        out += "\":";
+        out += given ? JsonNumber(value) : "null";
+    };
+    out += ",\"setup\":{\"principle\":\"";
+    out += PrincipleName(s.principle);
+    out += '"';
+    figure("emptyDistance", distance, s.emptyDistance);
+    figure("fullSpan", distance, s.fullSpan);
+    figure("blockingMargin", distance, s.blockingMargin);
+    figure("lowerRangeValue", pressure, s.lowerRangeValue);
+    figure("upperRangeValue", pressure, s.upperRangeValue);
+    out += ",\"pressureUnit\":";
+    if (pressure) {
+        AppendJsonString(out, geom::Facts(s.pressureUnit).word);
+    } else {
+        out += "null";
+    }
+    out += ",\"contentUnit\":";
+    AppendJsonString(out, geom::Facts(instrument.content).word);
+    out += ",\"warnings\":[";
+    for (std::size_t i = 0; i < s.warnings.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendJsonString(out, geom::SetUpWarningText(s.warnings[i]));
+    }
+    out += "]}";
+}
+
 }  // namespace
 
 DeviceColumnWords EnglishDeviceColumnWords() {
     return {"Point", "Level %", "Level", "Volume %", "Volume"};
 }
 
-std::vector<DeviceColumn> DeviceColumns(const DeviceTable& table) {
+std::vector<DeviceColumn> DeviceColumns(const DeviceTable& table,
+                                        const geom::InstrumentTable* instrument) {
     std::vector<DeviceColumn> columns{DeviceColumn::Point, DeviceColumn::LevelPercent,
                                       DeviceColumn::Level, DeviceColumn::VolumePercent,
                                       DeviceColumn::Volume};
@@ -49,12 +97,21 @@ std::vector<DeviceColumn> DeviceColumns(const DeviceTable& table) {
         case VolumeUnit::None:
             break;
     }
+    if (instrument) {
+        const auto has = [&](auto member) {
+            return !instrument->rows.empty() && (instrument->rows.front().*member).has_value();
+        };
+        if (has(&geom::InstrumentRow::distance)) columns.push_back(DeviceColumn::Distance);
+        if (has(&geom::InstrumentRow::pressure)) columns.push_back(DeviceColumn::Pressure);
+        if (has(&geom::InstrumentRow::content)) columns.push_back(DeviceColumn::Content);
+    }
     return columns;
 }
 
-std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColumnWords& words) {
+std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColumnWords& words,
+                                      const geom::InstrumentTable* instrument) {
     std::vector<std::string> header;
-    for (DeviceColumn column : DeviceColumns(table)) {
+    for (DeviceColumn column : DeviceColumns(table, instrument)) {
         switch (column) {
             case DeviceColumn::Point:
                 header.push_back(words.point);
@@ -80,6 +137,16 @@ std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColu
             case DeviceColumn::UsGallons:
                 header.push_back(WithUnit(words.volume, "US gal"));
                 break;
+            case DeviceColumn::Distance:
+                header.push_back(WithUnit(words.distance, geom::UnitSymbol(table.unit)));
+                break;
+            case DeviceColumn::Pressure:
+                header.push_back(
+                    WithUnit(words.pressure, geom::Facts(instrument->setUp.pressureUnit).symbol));
+                break;
+            case DeviceColumn::Content:
+                header.push_back(WithUnit(words.content, geom::Facts(instrument->content).symbol));
+                break;
         }
     }
     return header;
@@ -87,12 +154,20 @@ std::vector<std::string> DeviceHeader(const DeviceTable& table, const DeviceColu
 
 std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
                                                   std::string_view decimalSeparator,
-                                                  ostrelix::num::Digits digits) {
+                                                  ostrelix::num::Digits digits,
+                                                  const geom::InstrumentTable* instrument) {
     namespace num = ostrelix::num;
-    const std::vector<DeviceColumn> columns = DeviceColumns(table);
+    const std::vector<DeviceColumn> columns = DeviceColumns(table, instrument);
     std::vector<std::vector<std::string>> cells;
     cells.reserve(table.rows.size());
-    for (const TableRow& row : table.rows) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const TableRow& row = table.rows[r];
+        const geom::InstrumentRow* own =
+            instrument && r < instrument->rows.size() ? &instrument->rows[r] : nullptr;
+        auto optional = [&](std::optional<double> geom::InstrumentRow::*member) {
+            return own && (own->*member) ? num::Quantity(*(own->*member), digits, decimalSeparator)
+                                         : std::string();
+        };
         std::vector<std::string> fields;
         fields.reserve(columns.size());
         auto number = [&](double value) { return num::Quantity(value, digits, decimalSeparator); };
@@ -123,6 +198,15 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
                 case DeviceColumn::CubicMetres:
                     fields.push_back(row.cubicMetres ? number(*row.cubicMetres) : std::string());
                     break;
+                case DeviceColumn::Distance:
+                    fields.push_back(optional(&geom::InstrumentRow::distance));
+                    break;
+                case DeviceColumn::Pressure:
+                    fields.push_back(optional(&geom::InstrumentRow::pressure));
+                    break;
+                case DeviceColumn::Content:
+                    fields.push_back(optional(&geom::InstrumentRow::content));
+                    break;
             }
         }
         cells.push_back(std::move(fields));
@@ -132,23 +216,27 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
 
 std::string DeviceDelimited(const DeviceTable& table, const DeviceColumnWords& words,
                             std::string_view fieldSeparator, std::string_view decimalSeparator,
-                            ostrelix::num::Digits digits) {
+                            ostrelix::num::Digits digits, const geom::InstrumentTable* instrument) {
     std::string out;
-    AppendDelimitedLine(out, DeviceHeader(table, words), fieldSeparator);
-    for (const auto& fields : DeviceCells(table, decimalSeparator, digits))
+    AppendDelimitedLine(out, DeviceHeader(table, words, instrument), fieldSeparator);
+    for (const auto& fields : DeviceCells(table, decimalSeparator, digits, instrument))
         AppendDelimitedLine(out, fields, fieldSeparator);
     return out;
 }
 
 std::string DeviceTsv(const DeviceTable& table, const DeviceColumnWords& words,
-                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits) {
-    return DeviceDelimited(table, words, "\t", localeDecimalSeparator, digits);
+                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits,
+                      const geom::InstrumentTable* instrument) {
+    return DeviceDelimited(table, words, "\t", localeDecimalSeparator, digits, instrument);
 }
 
 std::string DeviceCsv(const DeviceTable& table, const DeviceColumnWords& words,
-                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits) {
-    if (localeDecimalSeparator == ",") return DeviceDelimited(table, words, ";", ",", digits);
-    return DeviceDelimited(table, words, ",", ".", digits);
+                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits,
+                      const geom::InstrumentTable* instrument) {
+    if (localeDecimalSeparator == ",") {
+        return DeviceDelimited(table, words, ";", ",", digits, instrument);
+    }
+    return DeviceDelimited(table, words, ",", ".", digits, instrument);
 }
 
 const char* SpacingName(Spacing spacing) {
@@ -165,10 +253,13 @@ const char* SpacingName(Spacing spacing) {
 
 const char* BasisName(VolumeBasis basis) { return basis == VolumeBasis::Span ? "span" : "vessel"; }
 
-std::string DeviceJson(const DeviceTable& table, const geom::Vessel& vessel) {
+std::string DeviceJson(const DeviceTable& table, const geom::Vessel& vessel,
+                       const geom::InstrumentTable* instrument) {
     std::string out = "{\"rows\":[";
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const TableRow& row = table.rows[i];
+        const geom::InstrumentRow* own =
+            instrument && i < instrument->rows.size() ? &instrument->rows[i] : nullptr;
         if (i > 0) out += ',';
         out += "{\"point\":" + std::to_string(row.point);
         out += ",\"levelPercent\":" + JsonNumber(row.levelPercent);
@@ -183,6 +274,9 @@ std::string DeviceJson(const DeviceTable& table, const geom::Vessel& vessel) {
             out += JsonNumber(*row.converted);
         }
         if (row.cubicMetres) out += ",\"volumeCubicMetres\":" + JsonNumber(*row.cubicMetres);
+        if (own && own->distance) out += ",\"distance\":" + JsonNumber(*own->distance);
+        if (own && own->pressure) out += ",\"pressure\":" + JsonNumber(*own->pressure);
+        if (own && own->content) out += ",\"content\":" + JsonNumber(*own->content);
         out += '}';
     }
     out += "],\"interpolationError\":" + JsonNumber(table.worst.points);
@@ -208,6 +302,7 @@ std::string DeviceJson(const DeviceTable& table, const geom::Vessel& vessel) {
     } else {
         AppendJsonString(out, geom::UnitSymbol(table.unit));
     }
+    if (instrument) AppendSetUpJson(out, *instrument);
     out += '}';
     return out;
 }

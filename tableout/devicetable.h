@@ -15,6 +15,7 @@
 
 #include "base/numbers.h"
 #include "geom/devicetable.h"
+#include "geom/transmitter.h"
 #include "geom/vessel.h"
 
 namespace tableout {
@@ -27,6 +28,10 @@ struct DeviceColumnWords {
     std::string level;
     std::string volumePercent;
     std::string volume;
+    // The instrument's own columns.
+    std::string distance = "Distance";
+    std::string pressure = "Pressure";
+    std::string content = "Content";
 };
 DeviceColumnWords EnglishDeviceColumnWords();
 
@@ -42,36 +47,45 @@ enum class DeviceColumn {
     Volume,
     Litres,
     CubicMetres,
-    UsGallons
+    UsGallons,
+    Distance,  // from the reference point, when the instrument measures distance
+    Pressure,  // the differential pressure, when it measures pressure
+    Content,   // in the content unit chosen, when that is no %
 };
-std::vector<DeviceColumn> DeviceColumns(const geom::DeviceTable& table);
+// The columns of a table; with `instrument`, the instrument's columns after them.
+std::vector<DeviceColumn> DeviceColumns(const geom::DeviceTable& table,
+                                        const geom::InstrumentTable* instrument = nullptr);
 
 // The columns' names with their units.
 std::vector<std::string> DeviceHeader(const geom::DeviceTable& table,
-                                      const DeviceColumnWords& words);
+                                      const DeviceColumnWords& words,
+                                      const geom::InstrumentTable* instrument = nullptr);
 
 // The rows' fields as texts, one vector per row, in the order of DeviceColumns; numbers
 // in the digits asked for with decimalSeparator.
-std::vector<std::vector<std::string>> DeviceCells(const geom::DeviceTable& table,
-                                                  std::string_view decimalSeparator,
-                                                  ostrelix::num::Digits digits);
+std::vector<std::vector<std::string>> DeviceCells(
+    const geom::DeviceTable& table, std::string_view decimalSeparator, ostrelix::num::Digits digits,
+    const geom::InstrumentTable* instrument = nullptr);
 
 // The header row and the rows, fields joined by fieldSeparator, numbers with
 // decimalSeparator, each line ended by CR LF; nothing else. A field holding the field
 // separator, a quote or a line end is quoted, its quotes doubled.
 std::string DeviceDelimited(const geom::DeviceTable& table, const DeviceColumnWords& words,
                             std::string_view fieldSeparator, std::string_view decimalSeparator,
-                            ostrelix::num::Digits digits);
+                            ostrelix::num::Digits digits,
+                            const geom::InstrumentTable* instrument = nullptr);
 
 // Tab-separated, numbers with the locale's decimal separator: pastes into a spreadsheet
 // or a configuration grid as numbers.
 std::string DeviceTsv(const geom::DeviceTable& table, const DeviceColumnWords& words,
-                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits);
+                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits,
+                      const geom::InstrumentTable* instrument = nullptr);
 
 // CSV as a spreadsheet of the user's locale reads it: "," between fields and "." in
 // numbers, or ";" between fields where the locale's decimal separator is ",".
 std::string DeviceCsv(const geom::DeviceTable& table, const DeviceColumnWords& words,
-                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits);
+                      std::string_view localeDecimalSeparator, ostrelix::num::Digits digits,
+                      const geom::InstrumentTable* instrument = nullptr);
 
 // One JSON object on one line, without a line end; numbers as JSON numbers ("."
 // always, null where not finite):
@@ -81,7 +95,11 @@ std::string DeviceCsv(const geom::DeviceTable& table, const DeviceColumnWords& w
 //  "transitions": [the vessel's levels where the shape changes], "totalVolume", "height",
 //  "spanLow", "spanHigh", "volumeBasis": "span" | "vessel",
 //  "spacing": "equal" | "bends" | "list", "unit": "mm" | ... | null}
-std::string DeviceJson(const geom::DeviceTable& table, const geom::Vessel& vessel);
+//  and with `instrument` per row "distance", "pressure", "content" where it has them and
+//  "setup": {"principle", "emptyDistance", "fullSpan", "blockingMargin",
+//  "lowerRangeValue", "upperRangeValue", "pressureUnit", "contentUnit", "warnings"}.
+std::string DeviceJson(const geom::DeviceTable& table, const geom::Vessel& vessel,
+                       const geom::InstrumentTable* instrument = nullptr);
 
 // "equal", "bends", "list"; "span", "vessel".
 const char* SpacingName(geom::Spacing spacing);

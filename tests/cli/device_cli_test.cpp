@@ -392,3 +392,64 @@ TEST(CompanionDevice, LevelsAreTheDecimalsExpected) {
         }
     }
 }
+
+// The transmitter's set-up through the companion: a wet-leg pressure transmitter (the
+// worked example: product 850 kg/m³, glycol 1100 kg/m³ from 5 m, span 0 to 4.5 m) and a
+// radar (R 6.2, blocking 0.5, span 0.3 to 5.5), their per-row figures, and a content in
+// kilograms from the density.
+TEST(CompanionDevice, TransmitterSetUp) {
+    const Outcome wet =
+        Table({"--format=json", "--transmitter=pressure", "--unit=m", "--density=850", "--lp=wet",
+               "--lp-tap=5", "--leg-density=1100", "--span=0:4.5", "--points=3",
+               "--content-axis=kg", "--vessel=standing", "--diameter=2", "--height=6"});
+    ASSERT_EQ(wet.exitCode, 0) << wet.err;
+    const QJsonObject json = Json(wet);
+    const QJsonObject setup = json.value("setup").toObject();
+    EXPECT_EQ(setup.value("principle").toString(), "pressure");
+    EXPECT_NEAR(setup.value("lowerRangeValue").toDouble(), -53936.575, 53936.575e-9);
+    EXPECT_NEAR(setup.value("upperRangeValue").toDouble(), -16426.13875, 16426.13875e-9);
+    EXPECT_EQ(setup.value("pressureUnit").toString(), "Pa");
+    EXPECT_TRUE(setup.value("warnings").toArray().isEmpty());
+    const QJsonArray rows = json.value("rows").toArray();
+    ASSERT_EQ(rows.size(), 3);
+    // Half the span: 2.25 m of product over the wet leg's 5 m of glycol.
+    EXPECT_NEAR(rows[1].toObject().value("pressure").toDouble(),
+                850 * 9.80665 * 2.25 - 1100 * 9.80665 * 5, 1e-6);
+    // The mass at 4.5 m in a 2 m cylinder: pi x 4.5 m³ of 850 kg/m³.
+    EXPECT_NEAR(rows[2].toObject().value("content").toDouble(), 3.141592653589793 * 4.5 * 850,
+                1e-6);
+
+    const Outcome radar =
+        Table({"--transmitter=distance", "--reference=6.2", "--blocking=0.5", "--span=0.3:5.9",
+               "--points=2", "--vessel=standing", "--diameter=2", "--height=6"});
+    ASSERT_EQ(radar.exitCode, 0) << radar.err;
+    EXPECT_NE(radar.out.find("Empty distance\t5.9\n"), std::string::npos) << radar.out;
+    EXPECT_NE(radar.out.find("Full span\t5.6\n"), std::string::npos) << radar.out;
+    EXPECT_NE(radar.out.find("Warning\tblocking distance: "), std::string::npos) << radar.out;
+    EXPECT_NE(radar.out.find("\tDistance\n"), std::string::npos) << radar.out;
+}
+
+// Values that cannot make a set-up end with 64 and a message naming the option.
+TEST(CompanionDevice, TransmitterOptionsThatCannotBeRead) {
+    const struct {
+        QStringList options;
+        const char* names;
+    } cases[] = {
+        {{"--transmitter=pressure", "--density=850"}, "--unit"},
+        {{"--transmitter=pressure", "--unit=m", "--density=-1"}, "--density"},
+        {{"--transmitter=pressure", "--unit=m", "--density=850", "--lp=wet", "--lp-tap=5"},
+         "--leg-density"},
+        {{"--transmitter=pressure", "--unit=m", "--density=850", "--hp-line=seal"},
+         "--fill-density"},
+        {{"--transmitter=distance"}, "--reference"},
+        {{"--content-axis=kg", "--unit=m"}, "--density"},
+        {{"--content-axis=L"}, "--unit"},
+        {{"--pressure-unit=atm"}, "--pressure-unit"},
+        {{"--transmitter=sonar"}, "--transmitter"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = Table(c.options + QStringList{"8", "2", "0", "0", "0"});
+        EXPECT_EQ(r.exitCode, 64) << c.options.join(u' ').toStdString();
+        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+    }
+}
