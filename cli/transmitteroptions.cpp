@@ -64,6 +64,23 @@ Answer Choice(std::string_view name, std::string_view value,
                  "'.");
 }
 
+// A unit named by its word, read by its table's parser; the refusal lists the table's words.
+template <class Table, class Parse, class Unit>
+Answer TableWord(std::string_view name, std::string_view value, const Table& table,
+                 const Parse& parse, Unit& into) {
+    if (const auto unit = parse(value)) {
+        into = *unit;
+        return Read();
+    }
+    std::string words;
+    for (const auto& row : table) {
+        words += words.empty() ? "" : ", ";
+        words += row.word;
+    }
+    return Wrong(std::string(name) + " must be one of " + words + ", not '" + std::string(value) +
+                 "'.");
+}
+
 }  // namespace
 
 std::optional<std::optional<std::string>> ReadTransmitterOption(TransmitterOptions& o,
@@ -114,21 +131,10 @@ std::optional<std::optional<std::string>> ReadTransmitterOption(TransmitterOptio
         o.fillDensity = true;
         answer = Density(name, value, m.fillDensity);
     } else if (name == "--pressure-unit") {
-        const auto unit = geom::ParsePressureUnit(value);
-        answer = unit ? Read()
-                      : Wrong(
-                            "--pressure-unit must be Pa, kPa, MPa, mbar, bar, psi, inH2O, "
-                            "inH2O60F, mmH2O, ftH2O or kgf/cm2, not '" +
-                            std::string(value) + "'.");
-        if (unit) m.pressureUnit = *unit;
+        answer =
+            TableWord(name, value, geom::kPressureUnits, geom::ParsePressureUnit, m.pressureUnit);
     } else if (name == "--content-axis") {
-        const auto unit = geom::ParseContentUnit(value);
-        answer = unit ? Read()
-                      : Wrong(
-                            "--content-axis must be percent, L, m3, usgal, impgal, bbl, ft3, "
-                            "kg, t or lb, not '" +
-                            std::string(value) + "'.");
-        if (unit) o.content = *unit;
+        answer = TableWord(name, value, geom::kContentUnits, geom::ParseContentUnit, o.content);
     } else {
         return std::nullopt;
     }
