@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The device dialog's widgets and their places: the vessel's inputs and picture, the
+// table's choices, the results (figures, rows, chart, look-ups) and the buttons, and the
+// connections that make the table again on every change.
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "geom/units.h"
+#include "ui/chart/devicechart.h"
+#include "ui/chart/vesselpicture.h"
+#include "ui/common/bytetext.h"
+#include "ui/common/digitschoice.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/plaintext.h"
+#include "ui/common/texts.h"
+#include "ui/dialogs/devicedialog.h"
+
+namespace ui {
+
+void DeviceTableDialog::BuildDesign() {
+    const DeviceTexts& texts = Texts(start_.chinese).device;
+    setObjectName(QStringLiteral("DeviceTableDialog"));
+    setWindowTitle(Q(texts.caption));
+    auto* left = new QVBoxLayout;
+    left->addWidget(BuildVesselInputs(texts), 1);
+    left->addWidget(BuildTableChoices(texts));
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(BuildResults(texts), 1);
+    ConnectChanges();
+}
+
+// The vessel: where it comes from, its dimensions and its picture.
+QGroupBox* DeviceTableDialog::BuildVesselInputs(const DeviceTexts& texts) {
+    auto* vesselBox = new QGroupBox(Q(texts.vessel), this);
+    auto* vesselLayout = new QGridLayout(vesselBox);
+    Source = new QComboBox(vesselBox);
+    Source->setObjectName(QStringLiteral("Source"));
+    Source->addItem(
+        Q(texts.fromBoxes).arg(start_.shape >= 1 ? start_.shapeName : QStringLiteral("–")));
+    Source->addItem(Q(texts.lyingDrum));
+    Source->addItem(Q(texts.standingVessel));
+    vesselLayout->addWidget(Source, 0, 0, 1, 3);
+
+    auto label = [&](const char* name, const QString& text) {
+        auto* l = PlainLabel(vesselBox, text);
+        l->setObjectName(Q(name));
+        return l;
+    };
+    auto edit = [&](const char* name) {
+        auto* e = new QLineEdit(vesselBox);
+        e->setObjectName(Q(name));
+        return e;
+    };
+    auto heads = [&](const char* name) {
+        auto* c = new QComboBox(vesselBox);
+        c->setObjectName(Q(name));
+        for (const char* kind : texts.headKinds) c->addItem(Q(kind));
+        return c;
+    };
+    DiameterLabel = label("DiameterLabel", Q(texts.diameter));
+    Diameter = edit("Diameter");
+    StraightLabel = label("StraightLabel", Q(texts.straightLength));
+    Straight = edit("Straight");
+    FirstHeadLabel = label("FirstHeadLabel", Q(texts.leftHead));
+    FirstHead = heads("FirstHead");
+    FirstDepth = edit("FirstDepth");
+    SecondHeadLabel = label("SecondHeadLabel", Q(texts.rightHead));
+    SecondHead = heads("SecondHead");
+    SecondDepth = edit("SecondDepth");
+    DishLabel = label("DishLabel", Q(texts.dishRadius));
+    DishF = edit("DishF");
+    KnuckleLabel = label("KnuckleLabel", Q(texts.knuckleRadius));
+    KnuckleK = edit("KnuckleK");
+    for (QLineEdit* depth : {FirstDepth, SecondDepth}) {
+        depth->setPlaceholderText(Q(texts.depth));
+        // Wide enough for its hint.
+        depth->setMinimumWidth(depth->fontMetrics().horizontalAdvance(Q(texts.depth)) + 24);
+    }
+    PlaceVesselFields(*vesselLayout);
+    Picture = new VesselPicture(vesselBox);
+    Picture->setObjectName(QStringLiteral("Picture"));
+    vesselLayout->addWidget(Picture, 7, 0, 1, 3);
+    vesselLayout->setRowStretch(7, 1);
+
+    return vesselBox;
+}
+
+// The vessel's fields in the grid below the source: a row each, a head's depth beside its
+// kind.
+void DeviceTableDialog::PlaceVesselFields(QGridLayout& grid) {
+    grid.addWidget(DiameterLabel, 1, 0);
+    grid.addWidget(Diameter, 1, 1, 1, 2);
+    grid.addWidget(StraightLabel, 2, 0);
+    grid.addWidget(Straight, 2, 1, 1, 2);
+    grid.addWidget(FirstHeadLabel, 3, 0);
+    grid.addWidget(FirstHead, 3, 1);
+    grid.addWidget(FirstDepth, 3, 2);
+    grid.addWidget(SecondHeadLabel, 4, 0);
+    grid.addWidget(SecondHead, 4, 1);
+    grid.addWidget(SecondDepth, 4, 2);
+    grid.addWidget(DishLabel, 5, 0);
+    grid.addWidget(DishF, 5, 1, 1, 2);
+    grid.addWidget(KnuckleLabel, 6, 0);
+    grid.addWidget(KnuckleK, 6, 1, 1, 2);
+}
+
+// The table's choices.
+QGroupBox* DeviceTableDialog::BuildTableChoices(const DeviceTexts& texts) {
+    auto* tableBox = new QGroupBox(Q(texts.table), this);
+    auto* tableLayout = new QFormLayout(tableBox);
+    Points = new QSpinBox(tableBox);
+    Points->setObjectName(QStringLiteral("Points"));
+    // More than a transmitter holds can be typed, and is then refused in words: a spin box
+    // that stopped at the limit would turn 33 into 3.
+    Points->setRange(geom::kMinTablePoints, 999);
+    Points->setValue(geom::kDefaultTablePoints);
+    Spacing = new QComboBox(tableBox);
+    Spacing->setObjectName(QStringLiteral("Spacing"));
+    Spacing->addItems({Q(texts.spacingEqual), Q(texts.spacingBends), Q(texts.spacingList)});
+    Levels = new QLineEdit(tableBox);
+    Levels->setObjectName(QStringLiteral("Levels"));
+    Levels->setPlaceholderText(Q(texts.levelsHint));
+    SpanLow = new QLineEdit(tableBox);
+    SpanLow->setObjectName(QStringLiteral("SpanLow"));
+    SpanLow->setPlaceholderText(Q(texts.vesselBottom));
+    SpanHigh = new QLineEdit(tableBox);
+    SpanHigh->setObjectName(QStringLiteral("SpanHigh"));
+    SpanHigh->setPlaceholderText(Q(texts.vesselTop));
+    Basis = new QComboBox(tableBox);
+    Basis->setObjectName(QStringLiteral("Basis"));
+    Basis->addItems({Q(texts.basisSpan), Q(texts.basisVessel)});
+    Unit = new QComboBox(tableBox);
+    Unit->setObjectName(QStringLiteral("Unit"));
+    Unit->addItem(Q(texts.noUnit));
+    for (const geom::LengthUnitFacts& row : geom::kLengthUnits) {
+        if (row.unit != geom::Unit::None) Unit->addItem(Q(row.symbol));
+    }
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.points)), Points);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spacing)), Spacing);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.levels)), Levels);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spanLow)), SpanLow);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.spanHigh)), SpanHigh);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.volumeBasis)), Basis);
+    tableLayout->addRow(PlainLabel(tableBox, Q(texts.unit)), Unit);
+
+    return tableBox;
+}
+
+// What the table is: its figures, its rows, its chart, the two look-ups and the buttons.
+QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
+    auto* right = new QVBoxLayout;
+    auto resultLabel = [&](const char* name) {
+        auto* l = PlainLabel(this);
+        l->setObjectName(Q(name));
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        right->addWidget(l);
+        return l;
+    };
+    Status = resultLabel("Status");
+    Status->setWordWrap(true);
+    QPalette alarm = Status->palette();
+    alarm.setColor(QPalette::WindowText, QColor(190, 0, 0));
+    Status->setPalette(alarm);
+    Needed = resultLabel("Needed");
+    Needed->setWordWrap(true);
+    TotalVolume = resultLabel("TotalVolume");
+    WorstError = resultLabel("WorstError");
+    Equal21Error = resultLabel("Equal21Error");
+    auto* rowsAndChart = new QHBoxLayout;
+    Rows = new QTableWidget(this);
+    Rows->setObjectName(QStringLiteral("Rows"));
+    Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Rows->verticalHeader()->setVisible(false);
+    // Compact rows: a line of text each, so that a whole table shows.
+    Rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Rows->verticalHeader()->setDefaultSectionSize(Rows->fontMetrics().height() + 4);
+    Rows->setMinimumWidth(420);
+    Chart = new DeviceChartView(this);
+    Chart->setObjectName(QStringLiteral("Chart"));
+    rowsAndChart->addWidget(Rows, 0);
+    rowsAndChart->addWidget(Chart, 1);
+    right->addLayout(rowsAndChart, 1);
+
+    right->addLayout(BuildLookups(texts));
+    right->addLayout(BuildButtons(texts));
+    return right;
+}
+
+// The two look-ups: the level at a volume %, the volume at a level.
+QGridLayout* DeviceTableDialog::BuildLookups(const DeviceTexts& texts) {
+    auto* lookups = new QGridLayout;
+    PercentIn = new QLineEdit(this);
+    PercentIn->setObjectName(QStringLiteral("PercentIn"));
+    LevelOut = PlainLabel(this);
+    LevelOut->setObjectName(QStringLiteral("LevelOut"));
+    LevelIn = new QLineEdit(this);
+    LevelIn->setObjectName(QStringLiteral("LevelIn"));
+    VolumeOut = PlainLabel(this);
+    VolumeOut->setObjectName(QStringLiteral("VolumeOut"));
+    lookups->addWidget(PlainLabel(this, Q(texts.levelAtPercent)), 0, 0);
+    lookups->addWidget(PercentIn, 0, 1);
+    lookups->addWidget(LevelOut, 0, 2);
+    lookups->addWidget(PlainLabel(this, Q(texts.volumeAtLevel)), 1, 0);
+    lookups->addWidget(LevelIn, 1, 1);
+    lookups->addWidget(VolumeOut, 1, 2);
+    lookups->setColumnStretch(2, 1);
+    return lookups;
+}
+
+// Copy, the exports with the digits they write, and Close.
+QHBoxLayout* DeviceTableDialog::BuildButtons(const DeviceTexts& texts) {
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* text) {
+        auto* b = new QPushButton(Q(text), this);
+        b->setObjectName(Q(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    CopyButton = button("CopyButton", texts.copy);
+    ExportCsvButton = button("ExportCsvButton", texts.exportCsv);
+    ExportReportButton = button("ExportReportButton", texts.exportReport);
+    Digits = new DigitsChoice(boxes_, start_.chinese, this);
+    buttons->addWidget(Digits);
+    buttons->addStretch(1);
+    CloseButton = button("CloseButton", texts.close);
+    return buttons;
+}
+
+// Every change of a choice makes the table again.
+void DeviceTableDialog::ConnectChanges() {
+    auto remake = [this] {
+        if (!loading_) Remake();
+    };
+    connect(Source, &QComboBox::currentIndexChanged, this, [this] {
+        if (!loading_) {
+            SourceChanged();
+            Remake();
+        }
+    });
+    for (QLineEdit* e :
+         {Diameter, Straight, FirstDepth, SecondDepth, DishF, KnuckleK, Levels, SpanLow, SpanHigh})
+        connect(e, &QLineEdit::textChanged, this, remake);
+    for (QComboBox* c : {FirstHead, SecondHead, Spacing, Basis, Unit})
+        connect(c, &QComboBox::currentIndexChanged, this, remake);
+    connect(Points, &QSpinBox::valueChanged, this, [this](int points) {
+        if (!loading_) PointsChanged(points);
+    });
+    for (QLineEdit* e : {PercentIn, LevelIn})
+        connect(e, &QLineEdit::textChanged, this, [this] { ShowLookups(); });
+    connect(CopyButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { CopyClick(); }); });
+    connect(ExportCsvButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { ExportCsvClick(); }); });
+    connect(ExportReportButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { ExportReportClick(); }); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace ui
