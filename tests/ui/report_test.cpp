@@ -213,6 +213,22 @@ TEST_F(ReportPdf, LongAnswersWrapWholeOnOnePage) {
     // left out rather than cut.
     ExpectNothingCutShort(PdfText(Pdf()));
     ExpectOnThePage(PdfText(Pdf()), {"Checked by:", "Signature:", "LP[20]= 100"});
+
+    // Answers as long as the program keeps (1,000 characters) are set smaller: still one
+    // page, with the table and the sign-off on it.
+    auto longest = [](const QString& start) {
+        QString text = start;
+        for (int k = 0; text.size() < 1000; ++k) text += QStringLiteral(" w%1").arg(k);
+        return text.left(1000);
+    };
+    for (QString* field : {&header.tagNumber, &header.vessel, &header.location, &header.instrument,
+                           &header.preparedBy, &header.checkedBy}) {
+        *field = longest(field->left(8));
+    }
+    Export(header);
+    EXPECT_EQ(PdfPageCount(Pdf()), 1);
+    ExpectOnThePage(PageText(Pdf(), 1), {"Checked by:", "Signature:", "Ostrelix version"});
+    ExpectOnThePage(PdfText(Pdf()), {"LP[20]= 100"});
 }
 
 // Below the table the report says what the vessel's true filling curve says of it: shape

@@ -141,18 +141,18 @@ class Page {
 // one line of their half, else each across the whole width, wrapped onto as many lines as
 // it needs (so that a reader of the page never finds two answers' lines interleaved).
 // Returns the block's height.
-double DrawHeader(Page& page, double y, const Report& report) {
+double DrawHeader(Page& page, double y, const Report& report, double points, bool draw) {
     const double width = page.WidthPt() - 2 * kMargin;
     const double pad = 5;
     const QFont captionFont = page.Font(8.5, true);
-    const QFont answerFont = page.Font(9);
+    const QFont answerFont = page.Font(points);
     const QFontMetricsF captions(captionFont, page.painter().device());
     const QFontMetricsF answers(answerFont, page.painter().device());
     auto labelWidth = [&](int k) {
         return captions.horizontalAdvance(report.header[k].first + u':') / page.P(1) + 4;
     };
     // One answer in a cell of `cell` points from x; returns the cell's height.
-    auto answerCell = [&](int k, double x, double top, double cell, bool draw) {
+    auto answerCell = [&](int k, double x, double top, double cell) {
         const double lw = labelWidth(k);
         const double room = cell - 2 * pad - lw;
         const double height = std::max(
@@ -173,27 +173,29 @@ double DrawHeader(Page& page, double y, const Report& report) {
     double top = y;
     for (int pair = 0; pair < 3; ++pair) {
         const int k = 2 * pair;
-        if (top > y) {
+        if (top > y && draw) {
             const QRectF line = page.Box(kMargin, top, width, 0);
             page.Rule(line.topLeft(), line.topRight());
         }
         if (fitsHalf(k) && fitsHalf(k + 1)) {
-            answerCell(k, kMargin, top, width / 2, true);
-            answerCell(k + 1, kMargin + width / 2, top, width / 2, true);
-            const QRectF middle = page.Box(kMargin + width / 2, top, 0, kHeaderRowHeight);
-            page.Rule(middle.topLeft(), middle.bottomLeft());
+            answerCell(k, kMargin, top, width / 2);
+            answerCell(k + 1, kMargin + width / 2, top, width / 2);
+            if (draw) {
+                const QRectF middle = page.Box(kMargin + width / 2, top, 0, kHeaderRowHeight);
+                page.Rule(middle.topLeft(), middle.bottomLeft());
+            }
             top += kHeaderRowHeight;
             continue;
         }
         for (int j = k; j <= k + 1; ++j) {
-            if (j > k) {
+            if (j > k && draw) {
                 const QRectF line = page.Box(kMargin, top, width, 0);
                 page.Rule(line.topLeft(), line.topRight(), 0.3);
             }
-            top += answerCell(j, kMargin, top, width, true);
+            top += answerCell(j, kMargin, top, width);
         }
     }
-    page.Frame(page.Box(kMargin, y, width, top - y));
+    if (draw) page.Frame(page.Box(kMargin, y, width, top - y));
     return top - y;
 }
 
@@ -308,10 +310,10 @@ double DrawNotice(Page& page, double y, const ReportNotice& notice, bool draw = 
 // for its place goes across the width, wrapped and whole, with the lines below it.
 // Draws when `draw`; returns the height taken.
 constexpr double kSignOffLine = 18;
-double DrawSignOff(Page& page, double y, const Report& report, bool draw) {
+double DrawSignOff(Page& page, double y, const Report& report, double points, bool draw) {
     const double width = page.WidthPt() - 2 * kMargin;
     const QFont caption = page.Font(8, true);
-    const QFont name = page.Font(8.5);
+    const QFont name = page.Font(points);
     const QFontMetricsF captions(caption, page.painter().device());
     const QFontMetricsF names(name, page.painter().device());
     auto labelWidth = [&](const QString& label) {
@@ -424,11 +426,22 @@ double DrawTitle(Page& page, const QString& title, double points) {
 void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
     const double width = page.WidthPt() - 2 * kMargin;
     double y = DrawTitle(page, report.title, 15);
-    y += DrawHeader(page, y, report) + kGap;
+    const double footTop = page.HeightPt() - kTopMargin - kFootHeight;
+    // Answers long enough to push the table off the page are set smaller, down to 5.5
+    // points, so that the page holds every answer whole.
+    const double rows = report.device ? report.device->rows.size() * 9.5 + 40
+                                      : report.rows.size() * kClosestTableRow;
+    const double fixed = kShapeHeight + 2 * kGap + kTableHeaderHeight + rows + 80;
+    double scale = 1;
+    while (scale > 0.62 && y + DrawHeader(page, y, report, 9 * scale, false) +
+                                   DrawSignOff(page, 0, report, 8.5 * scale, false) + fixed >
+                               footTop) {
+        scale *= 0.92;
+    }
+    y += DrawHeader(page, y, report, 9 * scale, true) + kGap;
     DrawShape(page, y, report);
     y += kShapeHeight + kGap;
-    const double footTop = page.HeightPt() - kTopMargin - kFootHeight;
-    const double signOff = DrawSignOff(page, 0, report, false);
+    const double signOff = DrawSignOff(page, 0, report, 8.5 * scale, false);
     const double signTop = footTop - 4 - signOff;
     if (report.device) {
         y += DrawFacts(page, y, report.device->facts) + 6;
@@ -445,7 +458,7 @@ void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
         if (report.notice) y += DrawNotice(page, y, *report.notice) + 6;
     }
 
-    DrawSignOff(page, signTop, report, true);
+    DrawSignOff(page, signTop, report, 8.5 * scale, true);
     const QRectF chartArea = page.Box(kMargin, y, width, signTop - 6 - y);
     if (report.device) {
         // The transmitter table's chart lays its own labels out in any room it is given.
