@@ -77,6 +77,20 @@ std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_vi
         request.digits = *digits;
         return std::nullopt;
     }
+    if (name == "--decimals") {
+        int decimals = 0;
+        const auto r = std::from_chars(value.data(), value.data() + value.size(), decimals);
+        if (value == "all") {
+            request.table.decimals.reset();
+        } else if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size() ||
+                   decimals < 0 || decimals > geom::kMaxDecimals) {
+            return "--decimals must be 0 to " + std::to_string(geom::kMaxDecimals) +
+                   " or all, not '" + std::string(value) + "'.";
+        } else {
+            request.table.decimals = decimals;
+        }
+        return std::nullopt;
+    }
     if (name == "--points") {
         int points = 0;
         const auto r = std::from_chars(value.data(), value.data() + value.size(), points);

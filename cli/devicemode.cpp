@@ -35,7 +35,7 @@ const std::string kUsage =
     "           [--span=LOW:HIGH] [--span-volume=span|vessel] [--unit=" +
     UnitList("|", "|") +
     "]\n"
-    "           [--format=text|tsv|csv|json] [--digits=all|shown]\n"
+    "           [--format=text|tsv|csv|json] [--digits=all|shown] [--decimals=N|all]\n"
     "           SHAPE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       ostrelix-table --device [options as above] VESSEL OPTIONS\n"
     "VESSEL OPTIONS:\n";
@@ -46,7 +46,9 @@ const char kUsageEnd[] =
     "volume % is of the span unless --span-volume=vessel. --digits=shown writes the\n"
     "numbers of text, tsv and csv as the dialog shows them (percentages with three\n"
     "decimals, levels and volumes with seven significant digits); all (the default)\n"
-    "writes fifteen significant digits. JSON keeps every digit.\n";
+    "writes fifteen significant digits. JSON keeps every digit. --decimals=N (0 to 6)\n"
+    "rounds the level % and volume % to the decimals the instrument accepts; the\n"
+    "interpolation error is then that of the rounded table.\n";
 
 DeviceRun Usage(const std::string& problem) {
     return {kDeviceUsageExit, "",

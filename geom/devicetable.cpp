@@ -419,7 +419,6 @@ TableRefusal Refuse(TableRefusal refusal) {
 
 }  // namespace
 
-
 std::string RefusalText(const TableRefusal& r) {
     switch (r.problem) {
         case TableProblem::PointCount:
@@ -457,6 +456,10 @@ std::string RefusalText(const TableRefusal& r) {
             return "The span from " + ostrelix::num::Shortest(r.low) + " to " +
                    ostrelix::num::Shortest(r.high) + " is too narrow to hold " +
                    std::to_string(r.count) + " distinct levels and volumes.";
+        case TableProblem::RoundedRowsMeet:
+            return "With " + std::to_string(r.count) + " decimals rows " +
+                   std::to_string(r.index - 1) + " and " + std::to_string(r.index) +
+                   " of the typed levels become equal: type levels further apart.";
     }
     return "";
 }
@@ -559,6 +562,59 @@ void AssembleRows(DeviceTable& table, const Vessel& vessel, const TableOptions& 
     }
 }
 
+// The table as an instrument that takes `decimals` decimals holds it: each row's level %
+// and volume % rounded, halves away from zero, and the row's level and exact volume at its
+// rounded level %. Rows that rounding makes equal are moved apart by one step of the last
+// decimal where the program chose the levels; two typed levels that meet are refused.
+std::optional<TableRefusal> RoundRows(DeviceTable& table, const Vessel& vessel,
+                                      const TableOptions& options, const Scale& scale) {
+    const int decimals = std::clamp(*options.decimals, 0, kMaxDecimals);
+    const double unit = std::pow(10.0, decimals);
+    const double step = 1 / unit;
+    auto round = [unit](double value) { return std::round(value * unit) / unit; };
+    const double factor = Facts(options.unit).toConverted;
+    const int n = static_cast<int>(table.rows.size());
+    // Two rows made equal: moved apart, or for typed levels refused.
+    auto apart = [&](double& value, double below) -> bool {
+        if (value > below) return true;
+        if (options.spacing == Spacing::List) return false;
+        value = below + step;
+        return true;
+    };
+    for (int i = 0; i < n; ++i) {
+        TableRow& row = table.rows[i];
+        const TableRow* below = i > 0 ? &table.rows[i - 1] : nullptr;
+        if (i > 0 && i < n - 1) {
+            row.levelPercent = round(row.levelPercent);
+            if (!apart(row.levelPercent, below->levelPercent)) {
+                return Refuse(
+                    {.problem = TableProblem::RoundedRowsMeet, .count = decimals, .index = i + 1});
+            }
+            row.level = table.spanLow + row.levelPercent / 100 * (table.spanHigh - table.spanLow);
+            row.volume = vessel.VolumeAt(row.level);
+            row.volumePercent = scale.Percent(row.volume);
+            if (table.convertedUnit != VolumeUnit::None) row.converted = row.volume * factor;
+            if (table.convertedUnit == VolumeUnit::Litres) {
+                row.cubicMetres = row.volume * factor / 1000;
+            }
+        }
+        row.volumePercent = round(row.volumePercent);
+        if (below && i < n - 1 && !apart(row.volumePercent, below->volumePercent)) {
+            return Refuse(
+                {.problem = TableProblem::RoundedRowsMeet, .count = decimals, .index = i + 1});
+        }
+    }
+    // Rows moved apart must still end below the top.
+    if (n >= 2 && (!(table.rows[n - 1].levelPercent > table.rows[n - 2].levelPercent) ||
+                   !(table.rows[n - 1].volumePercent > table.rows[n - 2].volumePercent))) {
+        return Refuse({.problem = TableProblem::SpanTooNarrow,
+                       .count = n,
+                       .low = table.spanLow,
+                       .high = table.spanHigh});
+    }
+    return std::nullopt;
+}
+
 // Why the rows do not rise strictly from one to the next, where they do not.
 std::optional<TableRefusal> NotRising(const DeviceTable& table) {
     const int n = static_cast<int>(table.rows.size());
@@ -612,6 +668,7 @@ DeviceTable EmptyTable(const TableOptions& options, double low, double high, dou
     table.spanHigh = high;
     table.unit = options.unit;
     table.convertedUnit = ConvertedUnit(options.unit);
+    if (options.decimals) table.decimals = std::clamp(*options.decimals, 0, kMaxDecimals);
     table.basisLow = options.basis == VolumeBasis::Span ? volumeLow : 0;
     table.basisHigh = options.basis == VolumeBasis::Span ? volumeHigh : total;
     return table;
@@ -672,6 +729,9 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
     }
 
     AssembleRows(table, vessel, options, levels, changes, volumeLow, volumeHigh, scale);
+    if (options.decimals) {
+        if (auto refusal = RoundRows(table, vessel, options, scale)) return *refusal;
+    }
     if (auto refusal = NotRising(table)) return *refusal;
     MeasureErrors(table, vessel, curve, scale);
     return table;

@@ -43,7 +43,12 @@ struct TableOptions {
     std::optional<double> spanHigh;
     VolumeBasis basis = VolumeBasis::Span;
     Unit unit = Unit::None;
+    // The decimals the instrument accepts for its level % and volume % (0 to 6); none:
+    // every digit.
+    std::optional<int> decimals;
 };
+
+inline constexpr int kMaxDecimals = 6;
 
 struct TableRow {
     int point = 0;                        // 1 to N, as the transmitter counts them
@@ -74,23 +79,26 @@ struct DeviceTable {
     double basisHigh = 0;
     Unit unit = Unit::None;
     VolumeUnit convertedUnit = VolumeUnit::None;
-    LineError worst;    // of this table
+    std::optional<int> decimals;  // of its level % and volume %, when the instrument limits them
+    LineError worst;              // of this table (as rounded)
     LineError equal21;  // of 21 points at equal steps of level over the same span and basis
 };
 
 // Why no table can be made.
 enum class TableProblem {
-    PointCount,     // count: the number of points asked for (or a list's points with the
-                    // span's ends and the shape changes added)
-    TooFewPoints,   // count: points asked for; needed: the span's ends plus its shape changes
-    EmptyList,      // no level typed
-    ListNotRising,  // index (1-based), value and other: the level and the one before it
-    ListOutside,    // index, value: the level; low, high: the span
-    SpanOrder,      // low, high: the span
-    SpanOutside,    // low, high: the span; other: the vessel's height
-    NoVolume,       // the span holds no volume
-    SpanTooNarrow,  // count: the rows; low, high: the span, too narrow for that many distinct
-                    // levels and volumes
+    PointCount,       // count: the number of points asked for (or a list's points with the
+                      // span's ends and the shape changes added)
+    TooFewPoints,     // count: points asked for; needed: the span's ends plus its shape changes
+    EmptyList,        // no level typed
+    ListNotRising,    // index (1-based), value and other: the level and the one before it
+    ListOutside,      // index, value: the level; low, high: the span
+    SpanOrder,        // low, high: the span
+    SpanOutside,      // low, high: the span; other: the vessel's height
+    NoVolume,         // the span holds no volume
+    SpanTooNarrow,    // count: the rows; low, high: the span, too narrow for that many distinct
+                      // levels and volumes
+    RoundedRowsMeet,  // index: the later of two typed levels that the decimals (count) make
+                      // equal
 };
 
 struct TableRefusal {

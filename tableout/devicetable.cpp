@@ -171,8 +171,10 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
         std::vector<std::string> fields;
         fields.reserve(columns.size());
         auto number = [&](double value) { return num::Quantity(value, digits, decimalSeparator); };
+        // Percentages with the instrument's decimals where it limits them.
         auto percent = [&](double value) {
-            return num::ExactPercent(value, digits, decimalSeparator);
+            return table.decimals ? num::Fixed(value, *table.decimals, decimalSeparator)
+                                  : num::ExactPercent(value, digits, decimalSeparator);
         };
         for (DeviceColumn column : columns) {
             switch (column) {

@@ -325,6 +325,8 @@ TEST(CompanionDevice, AFailedWriteEndsWithStatus74) {
 // A transmitter simulated from the companion's CSV: it joins the rows by straight lines,
 // and its worst miss against the engine's curve is the figure the companion reports.
 TEST(CompanionDevice, TransmitterFromTheCsvMissesByTheReportedFigure) {
+    // (The last case rounds to one decimal: its second row, 0.046 % of the sphere, would read
+    // 0.0 % like the first and is moved to 0.1 %.)
     struct Case {
         QStringList options;
         std::unique_ptr<geom::Vessel> vessel;
@@ -345,6 +347,12 @@ TEST(CompanionDevice, TransmitterFromTheCsvMissesByTheReportedFigure) {
                                      {geom::HeadKind::SemiEllipsoidal21})),
          {"--vessel=standing", "--diameter=108", "--height=100", "--bottom=asme-fd", "--top=2:1"},
          "Level (ft)"},
+        // An instrument that takes one decimal, on the bottom of a sphere where the first two
+        // rows would both read 0.0 %: the rounded table, its rows moved apart.
+        {{"--points=21", "--span=0:0.5", "--span-volume=vessel", "--decimals=1"},
+         Engine(geom::FromShape(8, {2, 0, 0, 0})),
+         {"8", "2", "0", "0", "0"},
+         "Level"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.options.join(u' ').toStdString());
@@ -358,8 +366,15 @@ TEST(CompanionDevice, TransmitterFromTheCsvMissesByTheReportedFigure) {
             testsupport::ReadTransmitterCsv(csv.out, ',', '.', c.levelColumn, "Volume %");
         ASSERT_GE(points.size(), 2u);
         const geom::Vessel& vessel = *c.vessel;
-        const double low = vessel.VolumeAt(object.value("spanLow").toDouble());
-        const double high = vessel.VolumeAt(object.value("spanHigh").toDouble());
+        const bool ofVessel = object.value("volumeBasis").toString() == "vessel";
+        const double low = ofVessel ? 0 : vessel.VolumeAt(object.value("spanLow").toDouble());
+        const double high =
+            ofVessel ? vessel.TotalVolume() : vessel.VolumeAt(object.value("spanHigh").toDouble());
+        // What the instrument holds rises from row to row.
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            EXPECT_GT(points[i].level, points[i - 1].level) << i;
+            EXPECT_GT(points[i].percent, points[i - 1].percent) << i;
+        }
         const auto share = [&](double h) {
             return (vessel.VolumeAt(h) - low) / (high - low) * 100;
         };
@@ -446,10 +461,17 @@ TEST(CompanionDevice, TransmitterOptionsThatCannotBeRead) {
         {{"--content-axis=L"}, "--unit"},
         {{"--pressure-unit=atm"}, "--pressure-unit"},
         {{"--transmitter=sonar"}, "--transmitter"},
+        {{"--decimals=7"}, "--decimals"},
     };
     for (const auto& c : cases) {
         const Outcome r = Table(c.options + QStringList{"8", "2", "0", "0", "0"});
         EXPECT_EQ(r.exitCode, 64) << c.options.join(u' ').toStdString();
         EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
     }
+    // Typed levels that the decimals make equal are refused, naming the rows.
+    const Outcome meet = Table({"--decimals=0", "--spacing=0.1,0.105", "8", "2", "0", "0", "0"});
+    EXPECT_EQ(meet.exitCode, 1);
+    EXPECT_EQ(meet.err,
+              "With 0 decimals rows 2 and 3 of the typed levels become equal: type levels further "
+              "apart.\n");
 }

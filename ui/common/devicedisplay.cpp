@@ -94,6 +94,8 @@ QString RefusalText(const geom::TableRefusal& r, bool chinese) {
             return Q(t.refuseSpanTooNarrow)
                 .arg(Q(ostrelix::num::Shortest(r.low)), Q(ostrelix::num::Shortest(r.high)))
                 .arg(r.count);
+        case geom::TableProblem::RoundedRowsMeet:
+            return Q(t.refuseRoundedRowsMeet).arg(r.count).arg(r.index - 1).arg(r.index);
     }
     return QString::fromStdString(r.message);
 }

@@ -123,7 +123,8 @@ struct DeviceTexts {
     const char* refuseSpanOutside = nullptr;  // %1 low, %2 high, %3 height
     const char* refuseNoVolume = nullptr;
     const char* refuseSpanTooNarrow = nullptr;  // %1 low, %2 high, %3 rows
-    const char* stillNeeded = nullptr;          // %1 the fields still empty
+    const char* refuseRoundedRowsMeet = nullptr;  // %1 decimals, %2 and %3 the rows
+    const char* stillNeeded = nullptr;            // %1 the fields still empty
     const char* listJoin = ", ";                 // between the fields still empty
 };
 
@@ -538,6 +539,7 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .refuseSpanOutside = "量程 %1 至 %2 必須在槽內,即 0 至 %3。",
                 .refuseNoVolume = "量程內沒有容積:無法製作表格。",
                 .refuseSpanTooNarrow = "量程 %1 至 %2 太窄,容不下 %3 個互不相同的液位與容積。",
+                .refuseRoundedRowsMeet = "取 %1 位小數時,自訂液位的第 %2 與第 %3 列變得相同:請輸入相距較遠的液位。",
                 .stillNeeded = "尚需輸入:%1。",
                 .listJoin = "、",
             },
