@@ -18,12 +18,14 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The unit of the table whose word is `text` (any case, blanks around ignored).
-template <class Table>
-auto FromWord(const Table& table, std::string_view text) -> std::optional<decltype(table[0].unit)> {
+// The unit of the table whose `name` (its word, or the length units' symbol) is `text`
+// (any case, blanks around ignored).
+template <class Table, class Row = typename Table::value_type>
+auto FromWord(const Table& table, std::string_view text, const char* Row::*name = &Row::word)
+    -> std::optional<decltype(table[0].unit)> {
     text = Trimmed(text);
     for (const auto& row : table) {
-        if (ostrelix::SameWord(text, row.word)) return row.unit;
+        if (ostrelix::SameWord(text, row.*name)) return row.unit;
     }
     return std::nullopt;
 }
@@ -31,11 +33,7 @@ auto FromWord(const Table& table, std::string_view text) -> std::optional<declty
 }  // namespace
 
 std::optional<Unit> ParseUnit(std::string_view text) {
-    text = Trimmed(text);
-    for (const LengthUnitFacts& row : kLengthUnits) {
-        if (ostrelix::SameWord(text, row.symbol)) return row.unit;
-    }
-    return std::nullopt;
+    return FromWord(kLengthUnits, text, &LengthUnitFacts::symbol);
 }
 
 std::optional<PressureUnit> ParsePressureUnit(std::string_view text) {

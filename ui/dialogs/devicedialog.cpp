@@ -53,18 +53,19 @@ using devicelists::kUnits;
 using geom::TakesDepth;
 
 // The outline of a kind of vessel with its heads, in proportions of its own: a diameter of
-// 1, a straight part of 1.5, a quarter of the diameter for a head's depth, a
-// torispherical head's f and k of DIN 28011.
-VesselDrawing SketchOf(geom::VesselKind kind, geom::HeadKind first, geom::HeadKind second) {
+// `diameter`, a straight part of 1.5 diameters, a quarter of the diameter for a head's
+// depth, a torispherical head's f and k of DIN 28011.
+VesselDrawing SketchOf(geom::VesselKind kind, geom::HeadKind first, geom::HeadKind second,
+                       double diameter = 1) {
     VesselDrawing sketch;
     sketch.sketch = true;
     sketch.vessel.kind = kind;
-    sketch.vessel.diameter = 1;
-    sketch.vessel.straight = 1.5;
+    sketch.vessel.diameter = diameter;
+    sketch.vessel.straight = 1.5 * diameter;
     for (auto [head, which] :
          {std::pair{&sketch.vessel.first, first}, std::pair{&sketch.vessel.second, second}}) {
         head->kind = which;
-        if (TakesDepth(which)) head->depth = 0.25;
+        if (TakesDepth(which)) head->depth = 0.25 * diameter;
         if (geom::TakesRadii(which)) head->f = 1.0, head->k = 0.1;
     }
     return sketch;
@@ -324,23 +325,24 @@ VesselDrawing DeviceTableDialog::TypedDrawing(VesselSource source,
             return sketch;
         }
     };
-    VesselDrawing drawing;
-    geom::VesselDescription& vessel = drawing.vessel;
-    vessel.kind =
+    const geom::VesselKind kind =
         source == VesselSource::Standing ? geom::VesselKind::Standing : geom::VesselKind::Drum;
-    vessel.diameter = take(Diameter, DiameterLabel->text(), 1);
-    const double d = vessel.diameter > 0 && std::isfinite(vessel.diameter) ? vessel.diameter : 1;
-    vessel.straight = take(Straight, StraightLabel->text(), 1.5 * d);
-    vessel.first.kind = KindAt(FirstHead->currentIndex());
-    vessel.second.kind = KindAt(SecondHead->currentIndex());
+    const double diameter = take(Diameter, DiameterLabel->text(), 1);
+    // The kind's own proportions around the diameter typed, for what is not typed yet.
+    VesselDrawing drawing =
+        SketchOf(kind, KindAt(FirstHead->currentIndex()), KindAt(SecondHead->currentIndex()),
+                 diameter > 0 && std::isfinite(diameter) ? diameter : 1);
+    geom::VesselDescription& vessel = drawing.vessel;
+    vessel.diameter = diameter;
+    vessel.straight = take(Straight, StraightLabel->text(), vessel.straight);
     for (auto [head, depth, name] : {std::tuple{&vessel.first, FirstDepth, FirstHeadLabel},
                                      std::tuple{&vessel.second, SecondDepth, SecondHeadLabel}}) {
         if (TakesDepth(head->kind)) {
-            head->depth = take(depth, name->text() + u' ' + Q(texts.depth), 0.25 * d);
+            head->depth = take(depth, name->text() + u' ' + Q(texts.depth), head->depth);
         }
         if (geom::TakesRadii(head->kind)) {
-            head->f = take(DishF, DishLabel->text(), 1.0);
-            head->k = take(KnuckleK, KnuckleLabel->text(), 0.1);
+            head->f = take(DishF, DishLabel->text(), head->f);
+            head->k = take(KnuckleK, KnuckleLabel->text(), head->k);
         }
     }
     needed_.removeDuplicates();
