@@ -79,7 +79,7 @@ void AppendSetUpText(std::string& out, const geom::InstrumentTable& instrument,
         out += "Upper range value\t" + number(s.upperRangeValue) + "\t" + unit + "\n";
     }
     for (geom::SetUpWarning warning : s.warnings) {
-        out += "Warning\t" + geom::SetUpWarningText(warning) + "\n";
+        out += "Warning\t" + geom::SetUpWarningText(warning, s.meetingRow) + "\n";
     }
 }
 
@@ -98,8 +98,10 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
     out += "Shape changes";
     for (double level : vessel.Transitions()) out += "\t" + number(level);
     out += "\n";
-    out += "Interpolation error\t" + points(table.worst.points) + "\tat level\t" +
-           number(table.worst.level) + "\n";
+    // The error of the table as the instrument takes it.
+    const geom::LineError& worst = instrument ? instrument->worst : table.worst;
+    out += "Interpolation error\t" + points(worst.points) + "\tat level\t" + number(worst.level) +
+           "\n";
     out += "Interpolation error of 21 equal points\t" + points(table.equal21.points) + "\n";
     if (instrument) AppendSetUpText(out, *instrument, number);
     out += "\n";
@@ -179,8 +181,8 @@ DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparato
     // The instrument's own terms, where a transmitter option asks for them.
     std::optional<geom::InstrumentTable> instrument;
     if (request.transmitter.given) {
-        instrument =
-            geom::ForInstrument(table, request.transmitter.mounting, request.transmitter.content);
+        instrument = geom::ForInstrument(table, vessel, request.transmitter.mounting,
+                                         request.transmitter.axes);
     }
     const geom::InstrumentTable* own = instrument ? &*instrument : nullptr;
     switch (request.format) {

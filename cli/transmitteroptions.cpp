@@ -134,7 +134,14 @@ std::optional<std::optional<std::string>> ReadTransmitterOption(TransmitterOptio
         answer =
             TableWord(name, value, geom::kPressureUnits, geom::ParsePressureUnit, m.pressureUnit);
     } else if (name == "--content-axis") {
-        answer = TableWord(name, value, geom::kContentUnits, geom::ParseContentUnit, o.content);
+        answer =
+            TableWord(name, value, geom::kContentUnits, geom::ParseContentUnit, o.axes.content);
+    } else if (name == "--level-axis") {
+        answer = Choice(name, value,
+                        {std::pair{"percent", geom::LevelAxis::Percent},
+                         std::pair{"length", geom::LevelAxis::Length},
+                         std::pair{"distance", geom::LevelAxis::Distance}},
+                        o.axes.level);
     } else {
         return std::nullopt;
     }
@@ -164,7 +171,10 @@ std::optional<std::string> TransmitterProblem(const TransmitterOptions& o, geom:
             return "a seal needs --fill-density, its fill fluid's density.";
         }
     }
-    const geom::ContentUnitFacts& content = geom::Facts(o.content);
+    if (o.axes.level == geom::LevelAxis::Distance && !o.reference) {
+        return "--level-axis=distance needs --reference, the reference point's height.";
+    }
+    const geom::ContentUnitFacts& content = geom::Facts(o.axes.content);
     if (content.si != 0 && !named) {
         return "--content-axis=" + std::string(content.word) +
                " needs --unit: a volume or mass needs the length unit.";
@@ -184,6 +194,7 @@ std::string TransmitterUsage() {
            "    [--hp-tap=Z] [--hp-line=impulse|seal] [--lp=open|dry|wet|seal] [--lp-tap=Z]\n"
            "    [--leg-density=RHO] [--fill-density=RHO]\n"
            "    [--pressure-unit=Pa|kPa|MPa|mbar|bar|psi|inH2O|inH2O60F|mmH2O|ftH2O|kgf/cm2]\n"
+           "  --level-axis=percent|length|distance (distance: down from --reference)\n"
            "  --content-axis=percent|L|m3|usgal|impgal|bbl|ft3|kg|t|lb (a mass from --density)\n"
            "  Heights from the vessel's lowest point in the --unit named; pressures and contents\n"
            "  in units need it.\n";

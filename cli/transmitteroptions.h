@@ -2,7 +2,7 @@
 #pragma once
 // The transmitter's options of --device: how it measures and how it is mounted (the
 // reference point of a distance transmitter, the taps, lines and densities of a pressure
-// transmitter), its pressure unit and the unit of the content its table holds.
+// transmitter), its pressure unit and the axes its table holds.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@ namespace cli {
 struct TransmitterOptions {
     bool given = false;  // any of the options below
     geom::Mounting mounting;
-    geom::ContentUnit content = geom::ContentUnit::Percent;
+    geom::Axes axes;         // the table's level and content axes
     bool reference = false;  // which of the values were given
     bool density = false;
     bool lowTap = false;

@@ -569,9 +569,8 @@ void AssembleRows(DeviceTable& table, const Vessel& vessel, const TableOptions& 
 std::optional<TableRefusal> RoundRows(DeviceTable& table, const Vessel& vessel,
                                       const TableOptions& options, const Scale& scale) {
     const int decimals = std::clamp(*options.decimals, 0, kMaxDecimals);
-    const double unit = std::pow(10.0, decimals);
-    const double step = 1 / unit;
-    auto round = [unit](double value) { return std::round(value * unit) / unit; };
+    const double step = 1 / std::pow(10.0, decimals);
+    auto round = [decimals](double value) { return RoundToDecimals(value, decimals); };
     const double factor = Facts(options.unit).toConverted;
     const int n = static_cast<int>(table.rows.size());
     // Two rows made equal: moved apart, or for typed levels refused.
@@ -735,6 +734,11 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
     if (auto refusal = NotRising(table)) return *refusal;
     MeasureErrors(table, vessel, curve, scale);
     return table;
+}
+
+double RoundToDecimals(double value, int decimals) {
+    const double unit = std::pow(10.0, std::clamp(decimals, 0, kMaxDecimals));
+    return std::round(value * unit) / unit;
 }
 
 double VolumePercentAtLevel(const Vessel& vessel, const DeviceTable& table, double level) {

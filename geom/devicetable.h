@@ -49,6 +49,9 @@ struct TableOptions {
 };
 
 inline constexpr int kMaxDecimals = 6;
+// A value as an instrument taking `decimals` decimals (0 to kMaxDecimals) holds it:
+// rounded, halves away from zero.
+double RoundToDecimals(double value, int decimals);
 
 struct TableRow {
     int point = 0;                        // 1 to N, as the transmitter counts them

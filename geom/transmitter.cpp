@@ -2,6 +2,7 @@
 #include "geom/transmitter.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace geom {
 
@@ -56,7 +57,7 @@ SetUp MakeSetUp(const Mounting& m, double low, double high, Unit unit) {
     return setUp;
 }
 
-std::string SetUpWarningText(SetUpWarning warning) {
+std::string SetUpWarningText(SetUpWarning warning, int meetingRow) {
     switch (warning) {
         case SetUpWarning::BelowHighTap:
             return "high-side tap: the span's 0 % level lies below it, so the transmitter "
@@ -66,6 +67,11 @@ std::string SetUpWarningText(SetUpWarning warning) {
                    "point than the instrument can measure";
         case SetUpWarning::ReferenceBelowTop:
             return "reference point: it lies below the span's 100 % level";
+        case SetUpWarning::RoundedRowsMeet:
+            return "decimals: rows " + std::to_string(meetingRow - 1) + " and " +
+                   std::to_string(meetingRow) +
+                   " are equal in the decimals the instrument accepts; allow more decimals or "
+                   "take fewer points";
     }
     return "";
 }
@@ -78,21 +84,79 @@ double ContentOf(double volume, Unit unit, ContentUnit content, double density) 
     return (facts.mass ? cubicMetres * density : cubicMetres) / facts.si;
 }
 
-InstrumentTable ForInstrument(const DeviceTable& table, const Mounting& m, ContentUnit content) {
+namespace {
+
+// The level (from the vessel's lowest point) and the volume share that an instrument's row
+// stands for, read back from its axes as typed.
+struct AxisPoint {
+    double level;
+    double percent;
+};
+AxisPoint ReadBack(const DeviceTable& table, const TableRow& row, const InstrumentRow& r,
+                   const Mounting& m, Axes axes) {
+    AxisPoint point{row.level, row.volumePercent};
+    if (axes.level == LevelAxis::Length && r.level) point.level = *r.level;
+    if (axes.level == LevelAxis::Distance && r.distance) point.level = m.reference - *r.distance;
+    if (r.content) {
+        const ContentUnitFacts& facts = Facts(axes.content);
+        const double metres = Facts(table.unit).metres;
+        const double cubicMetres = *r.content * facts.si / (facts.mass ? m.density : 1.0);
+        const double volume = cubicMetres / (metres * metres * metres);
+        point.percent = (volume - table.basisLow) / (table.basisHigh - table.basisLow) * 100;
+    }
+    return point;
+}
+
+// The error of the instrument's table, read back from its rounded axes, and the first two
+// rows those axes make equal.
+void MeasureRounded(InstrumentTable& instrument, const DeviceTable& table, const Vessel& vessel,
+                    const Mounting& m, Axes axes) {
+    std::vector<double> levels, percents;
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const AxisPoint point = ReadBack(table, table.rows[i], instrument.rows[i], m, axes);
+        if (i > 0 && instrument.setUp.meetingRow == 0 &&
+            !(point.level > levels.back() && point.percent > percents.back())) {
+            instrument.setUp.meetingRow = static_cast<int>(i) + 1;
+            instrument.setUp.warnings.push_back(SetUpWarning::RoundedRowsMeet);
+        }
+        levels.push_back(point.level);
+        percents.push_back(point.percent);
+    }
+    instrument.worst = WorstLineError(vessel, levels, percents, table.basisLow, table.basisHigh);
+}
+
+}  // namespace
+
+InstrumentTable ForInstrument(const DeviceTable& table, const Vessel& vessel, const Mounting& m,
+                              Axes axes) {
     InstrumentTable instrument;
     instrument.setUp = MakeSetUp(m, table.spanLow, table.spanHigh, table.unit);
-    instrument.content = content;
+    instrument.levelAxis = axes.level;
+    instrument.content = axes.content;
+    instrument.worst = table.worst;
     const double pascals = Facts(m.pressureUnit).pascals;
+    auto typed = [&table](double value) {
+        return table.decimals ? RoundToDecimals(value, *table.decimals) : value;
+    };
     for (const TableRow& row : table.rows) {
         InstrumentRow r;
-        if (m.principle == Principle::Distance) r.distance = m.reference - row.level;
+        if (m.principle == Principle::Distance || axes.level == LevelAxis::Distance) {
+            r.distance = typed(m.reference - row.level);
+        }
         if (m.principle == Principle::Pressure) {
-            r.pressure = DifferentialPressure(m, row.level, table.unit) / pascals;
+            r.pressure = typed(DifferentialPressure(m, row.level, table.unit) / pascals);
         }
-        if (content != ContentUnit::Percent) {
-            r.content = ContentOf(row.volume, table.unit, content, m.density);
+        if (axes.content != ContentUnit::Percent) {
+            r.content = typed(ContentOf(row.volume, table.unit, axes.content, m.density));
         }
+        if (axes.level == LevelAxis::Length && table.decimals) r.level = typed(row.level);
         instrument.rows.push_back(r);
+    }
+    // The level % and volume % are rounded with the table; other axes are rounded here and
+    // measured again.
+    if (table.decimals &&
+        (axes.level != LevelAxis::Percent || axes.content != ContentUnit::Percent)) {
+        MeasureRounded(instrument, table, vessel, m, axes);
     }
     return instrument;
 }

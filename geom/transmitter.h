@@ -24,6 +24,16 @@ enum class HighSideLine { Impulse, Seal };
 // from the low-side tap, or a seal there with its fill fluid.
 enum class LowSide { Open, Dry, Wet, Seal };
 
+// What the instrument's table has on its level axis: % of the span, the level in the length
+// unit, or the distance down from the reference point (the ullage).
+enum class LevelAxis { Percent, Length, Distance };
+// The table's two axes as the instrument takes them; the content in % of the span, in a
+// volume unit or in a mass unit.
+struct Axes {
+    LevelAxis level = LevelAxis::Percent;
+    ContentUnit content = ContentUnit::Percent;
+};
+
 struct Mounting {
     Principle principle = Principle::Level;
     // Distance: the reference point's height, and how close below it the instrument cannot
@@ -48,6 +58,7 @@ enum class SetUpWarning {
     BelowHighTap,       // the span's 0 % level lies below the high-side tap
     InsideBlocking,     // the span's 100 % level lies within the blocking distance
     ReferenceBelowTop,  // the reference point lies below the span's 100 % level
+    RoundedRowsMeet,    // two rows are equal on the instrument's axes in its decimals
 };
 
 struct SetUp {
@@ -62,6 +73,7 @@ struct SetUp {
     double upperRangeValue = 0;
     PressureUnit pressureUnit = PressureUnit::Pa;
     std::vector<SetUpWarning> warnings;
+    int meetingRow = 0;  // RoundedRowsMeet: the later of the first two rows that meet
 };
 
 // The transmitter's differential pressure in pascals at `level` (in `unit`, which is named):
@@ -72,27 +84,34 @@ double DifferentialPressure(const Mounting& mounting, double level, Unit unit);
 // The set-up for the span low to high (levels in `unit`; a pressure needs the unit named).
 SetUp MakeSetUp(const Mounting& mounting, double low, double high, Unit unit);
 
-// The warning in English, naming what it concerns.
-std::string SetUpWarningText(SetUpWarning warning);
+// The warning in English, naming what it concerns (`meetingRow` for RoundedRowsMeet).
+std::string SetUpWarningText(SetUpWarning warning, int meetingRow = 0);
 
 // A volume (in `unit` cubed, the unit named) as the content a transmitter is typed: in a
 // volume unit, or as a mass from the product's density (kg/m³).
 double ContentOf(double volume, Unit unit, ContentUnit content, double density);
 
 // A transmitter table in the instrument's own terms: its set-up, and for each row the
-// distance from the reference point (a distance transmitter), the differential pressure in
-// the pressure unit (a pressure transmitter) and the content in the unit chosen (not %).
+// distance from the reference point (a distance transmitter, or a table on the distance
+// axis), the differential pressure in the pressure unit (a pressure transmitter), the
+// content in the unit chosen (not %) and, on the length axis of an instrument that limits
+// its decimals, the level as it is typed. Where the table limits its decimals, each of
+// these is rounded to them, halves away from zero, and the table's error is that of the
+// rounded axes against the exact curve.
 struct InstrumentRow {
     std::optional<double> distance;
     std::optional<double> pressure;
     std::optional<double> content;
+    std::optional<double> level;
 };
 struct InstrumentTable {
     SetUp setUp;
+    LevelAxis levelAxis = LevelAxis::Percent;
     ContentUnit content = ContentUnit::Percent;
     std::vector<InstrumentRow> rows;
+    LineError worst;  // of the straight lines through the rows on the instrument's axes
 };
-InstrumentTable ForInstrument(const DeviceTable& table, const Mounting& mounting,
-                              ContentUnit content);
+InstrumentTable ForInstrument(const DeviceTable& table, const Vessel& vessel,
+                              const Mounting& mounting, Axes axes);
 
 }  // namespace geom

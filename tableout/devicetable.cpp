@@ -40,6 +40,18 @@ const char* PrincipleName(geom::Principle principle) {
     return "";
 }
 
+const char* LevelAxisName(geom::LevelAxis axis) {
+    switch (axis) {
+        case geom::LevelAxis::Percent:
+            return "percent";
+        case geom::LevelAxis::Length:
+            return "length";
+        case geom::LevelAxis::Distance:
+            return "distance";
+    }
+    return "";
+}
+
 // ,"setup":{...}: the instrument's set-up, its figures null where its principle has none.
 void AppendSetUpJson(std::string& out, const geom::InstrumentTable& instrument) {
     const geom::SetUp& s = instrument.setUp;
@@ -65,12 +77,14 @@ void AppendSetUpJson(std::string& out, const geom::InstrumentTable& instrument) 
     } else {
         out += "null";
     }
-    out += ",\"contentUnit\":";
+    out += ",\"levelAxis\":\"";
+    out += LevelAxisName(instrument.levelAxis);
+    out += "\",\"contentUnit\":";
     AppendJsonString(out, geom::Facts(instrument.content).word);
     out += ",\"warnings\":[";
     for (std::size_t i = 0; i < s.warnings.size(); ++i) {
         if (i > 0) out += ',';
-        AppendJsonString(out, geom::SetUpWarningText(s.warnings[i]));
+        AppendJsonString(out, geom::SetUpWarningText(s.warnings[i], s.meetingRow));
     }
     out += "]}";
 }
@@ -164,13 +178,17 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
         const TableRow& row = table.rows[r];
         const geom::InstrumentRow* own =
             instrument && r < instrument->rows.size() ? &instrument->rows[r] : nullptr;
-        auto optional = [&](std::optional<double> geom::InstrumentRow::*member) {
-            return own && (own->*member) ? num::Quantity(*(own->*member), digits, decimalSeparator)
-                                         : std::string();
-        };
         std::vector<std::string> fields;
         fields.reserve(columns.size());
         auto number = [&](double value) { return num::Quantity(value, digits, decimalSeparator); };
+        // The instrument's own values in the decimals it accepts, where it limits them.
+        auto typed = [&](double value) {
+            return table.decimals ? num::Fixed(value, *table.decimals, decimalSeparator)
+                                  : number(value);
+        };
+        auto optional = [&](std::optional<double> geom::InstrumentRow::*member) {
+            return own && (own->*member) ? typed(*(own->*member)) : std::string();
+        };
         // Percentages with the instrument's decimals where it limits them.
         auto percent = [&](double value) {
             return table.decimals ? num::Fixed(value, *table.decimals, decimalSeparator)
@@ -185,7 +203,7 @@ std::vector<std::vector<std::string>> DeviceCells(const DeviceTable& table,
                     fields.push_back(percent(row.levelPercent));
                     break;
                 case DeviceColumn::Level:
-                    fields.push_back(number(row.level));
+                    fields.push_back(own && own->level ? typed(*own->level) : number(row.level));
                     break;
                 case DeviceColumn::VolumePercent:
                     fields.push_back(percent(row.volumePercent));
@@ -265,7 +283,7 @@ std::string DeviceJson(const DeviceTable& table, const geom::Vessel& vessel,
         if (i > 0) out += ',';
         out += "{\"point\":" + std::to_string(row.point);
         out += ",\"levelPercent\":" + JsonNumber(row.levelPercent);
-        out += ",\"level\":" + JsonNumber(row.level);
+        out += ",\"level\":" + JsonNumber(own && own->level ? *own->level : row.level);
         out += ",\"volumePercent\":" + JsonNumber(row.volumePercent);
         out += ",\"volume\":" + JsonNumber(row.volume);
         out += ",\"shapeChange\":";
@@ -281,8 +299,10 @@ std::string DeviceJson(const DeviceTable& table, const geom::Vessel& vessel,
         if (own && own->content) out += ",\"content\":" + JsonNumber(*own->content);
         out += '}';
     }
-    out += "],\"interpolationError\":" + JsonNumber(table.worst.points);
-    out += ",\"interpolationErrorLevel\":" + JsonNumber(table.worst.level);
+    // The error of the table as the instrument takes it.
+    const geom::LineError& worst = instrument ? instrument->worst : table.worst;
+    out += "],\"interpolationError\":" + JsonNumber(worst.points);
+    out += ",\"interpolationErrorLevel\":" + JsonNumber(worst.level);
     out += ",\"interpolationError21\":" + JsonNumber(table.equal21.points);
     out += ",\"transitions\":[";
     const std::vector<double> transitions = vessel.Transitions();

@@ -95,9 +95,11 @@ std::string DeviceCsv(const geom::DeviceTable& table, const DeviceColumnWords& w
 //  "transitions": [the vessel's levels where the shape changes], "totalVolume", "height",
 //  "spanLow", "spanHigh", "volumeBasis": "span" | "vessel",
 //  "spacing": "equal" | "bends" | "list", "unit": "mm" | ... | null}
-//  and with `instrument` per row "distance", "pressure", "content" where it has them and
-//  "setup": {"principle", "emptyDistance", "fullSpan", "blockingMargin",
-//  "lowerRangeValue", "upperRangeValue", "pressureUnit", "contentUnit", "warnings"}.
+//  and with `instrument` per row "distance", "pressure", "content" where it has them (and
+//  "level" as typed on a length axis in limited decimals), the interpolation error of its
+//  axes, and "setup": {"principle", "emptyDistance", "fullSpan", "blockingMargin",
+//  "lowerRangeValue", "upperRangeValue", "pressureUnit", "levelAxis", "contentUnit",
+//  "warnings"}.
 std::string DeviceJson(const geom::DeviceTable& table, const geom::Vessel& vessel,
                        const geom::InstrumentTable* instrument = nullptr);
 

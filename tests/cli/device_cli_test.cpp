@@ -444,6 +444,49 @@ TEST(CompanionDevice, TransmitterSetUp) {
     EXPECT_NE(radar.out.find("\tDistance\n"), std::string::npos) << radar.out;
 }
 
+// A radar's table on its own axes, in the two decimals it accepts: the distance down from
+// its reference point and the content in cubic metres. The instrument, simulated from the CSV
+// (each distance read back as a level, each content as a share of the sphere), misses the
+// true curve by the figure reported, and its rows still rise. With no decimal, a content
+// in cubic metres makes rows equal, which the set-up warns of, naming them.
+TEST(CompanionDevice, InstrumentAxesInItsDecimals) {
+    const QStringList vessel{"--unit=m", "8", "2", "0", "0", "0"};
+    const QStringList options{"--transmitter=distance", "--reference=2.5", "--level-axis=distance",
+                              "--content-axis=m3",      "--decimals=2",    "--points=11"};
+    const Outcome csv = Table(QStringList{"--format=csv"} + options + vessel);
+    const Outcome json = Table(QStringList{"--format=json"} + options + vessel);
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    auto points =
+        testsupport::ReadTransmitterCsv(csv.out, ',', '.', "Distance (m)", "Content (m³)");
+    ASSERT_EQ(points.size(), 11u);
+    const double sphere = 4.0 / 3 * 3.141592653589793;  // m³
+    for (auto& p : points) {
+        // Two decimals, as typed into the instrument.
+        EXPECT_NEAR(p.level * 100, std::round(p.level * 100), 1e-9) << p.level;
+        EXPECT_NEAR(p.percent * 100, std::round(p.percent * 100), 1e-9) << p.percent;
+        p.level = 2.5 - p.level;
+        p.percent = p.percent / sphere * 100;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        EXPECT_GT(points[i].level, points[i - 1].level) << i;
+        EXPECT_GT(points[i].percent, points[i - 1].percent) << i;
+    }
+    // The share of a sphere of radius 1 filled to h: h²(3 - h)/4.
+    const auto share = [](double h) { return h * h * (3 - h) / 4 * 100; };
+    const QJsonObject object = Json(json);
+    EXPECT_NEAR(testsupport::TransmitterWorstMiss(points, share),
+                object.value("interpolationError").toDouble(), 1e-7);
+    EXPECT_EQ(object.value("setup").toObject().value("levelAxis").toString(), "distance");
+    EXPECT_TRUE(object.value("setup").toObject().value("warnings").toArray().isEmpty());
+
+    const Outcome coarse =
+        Table(QStringList{"--content-axis=m3", "--decimals=0", "--points=11"} + vessel);
+    ASSERT_EQ(coarse.exitCode, 0) << coarse.err;
+    EXPECT_NE(coarse.out.find("Warning\tdecimals: rows 1 and 2 are equal"), std::string::npos)
+        << coarse.out;
+}
+
 // Values that cannot make a set-up end with 64 and a message naming the option.
 TEST(CompanionDevice, TransmitterOptionsThatCannotBeRead) {
     const struct {
@@ -459,6 +502,8 @@ TEST(CompanionDevice, TransmitterOptionsThatCannotBeRead) {
         {{"--transmitter=distance"}, "--reference"},
         {{"--content-axis=kg", "--unit=m"}, "--density"},
         {{"--content-axis=L"}, "--unit"},
+        {{"--level-axis=distance"}, "--reference"},
+        {{"--level-axis=ullage", "--reference=3"}, "--level-axis"},
         {{"--pressure-unit=atm"}, "--pressure-unit"},
         {{"--transmitter=sonar"}, "--transmitter"},
         {{"--decimals=7"}, "--decimals"},
