@@ -10,14 +10,135 @@ namespace ui {
 
 tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese) {
     const tableout::Header words = ColumnHeader(chinese);
-    return {words[0], words[1], words[2], words[3], words[4]};
+    const TransmitterTexts& t = Texts(chinese).transmitter;
+    return {words[0],         words[1],         words[2],        words[3],
+            words[4],         t.distanceColumn, t.pressureColumn, t.contentColumn};
 }
 
-QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese) {
+QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese,
+                              const geom::InstrumentTable* instrument) {
     QStringList header;
-    for (const std::string& name : tableout::DeviceHeader(table, DeviceColumnWordsFor(chinese)))
+    for (const std::string& name :
+         tableout::DeviceHeader(table, DeviceColumnWordsFor(chinese), instrument))
         header << QString::fromStdString(name);
     return header;
+}
+
+std::vector<QStringList> DeviceRowsTexts(const geom::DeviceTable& table,
+                                         std::string_view decimalSeparator,
+                                         const geom::InstrumentTable* instrument) {
+    std::vector<QStringList> rows;
+    for (const auto& cells : tableout::DeviceCells(table, decimalSeparator,
+                                                   ostrelix::num::Digits::Shown, instrument)) {
+        QStringList texts;
+        for (const std::string& cell : cells) texts << Q(cell);
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+namespace {
+
+QString Fact(const char* caption, const QString& text) {
+    return Q(caption) + QStringLiteral(": ") + text;
+}
+
+QString WithUnit(const QString& number, const char* unit) {
+    return *unit != '\0' ? number + u' ' + Q(unit) : number;
+}
+
+}  // namespace
+
+QStringList SetUpFigures(const geom::InstrumentTable& instrument, geom::Unit unit, bool chinese,
+                         std::string_view sep) {
+    const TransmitterTexts& t = Texts(chinese).transmitter;
+    const geom::SetUp& s = instrument.setUp;
+    const char* length = geom::UnitSymbol(unit);
+    auto quantity = [&](double value, const char* symbol) {
+        return WithUnit(ShownQuantity(value, sep), symbol);
+    };
+    QStringList lines;
+    if (s.principle == geom::Principle::Distance) {
+        lines << Fact(t.emptyDistance, quantity(s.emptyDistance, length))
+              << Fact(t.fullSpan, quantity(s.fullSpan, length))
+              << Fact(t.blockingMargin, quantity(s.blockingMargin, length));
+    } else if (s.principle == geom::Principle::Pressure) {
+        const char* pressure = geom::Facts(s.pressureUnit).symbol;
+        lines << Fact(t.lowerRange, quantity(s.lowerRangeValue, pressure))
+              << Fact(t.upperRange, quantity(s.upperRangeValue, pressure));
+    }
+    return lines;
+}
+
+QStringList SetUpWarnings(const geom::InstrumentTable& instrument, bool chinese) {
+    const TransmitterTexts& t = Texts(chinese).transmitter;
+    QStringList lines;
+    for (geom::SetUpWarning warning : instrument.setUp.warnings) {
+        QString text;
+        switch (warning) {
+            case geom::SetUpWarning::BelowHighTap:
+                text = Q(t.belowHighTap);
+                break;
+            case geom::SetUpWarning::InsideBlocking:
+                text = Q(t.insideBlocking);
+                break;
+            case geom::SetUpWarning::ReferenceBelowTop:
+                text = Q(t.referenceBelowTop);
+                break;
+            case geom::SetUpWarning::RoundedRowsMeet:
+                text = Q(t.roundedRowsMeet)
+                           .arg(instrument.setUp.meetingRow - 1)
+                           .arg(instrument.setUp.meetingRow);
+                break;
+        }
+        lines << Q(t.warning).arg(text);
+    }
+    return lines;
+}
+
+QStringList MountingTexts(const geom::Mounting& m, const geom::InstrumentTable& instrument,
+                          const geom::DeviceTable& table, bool chinese, std::string_view sep) {
+    const TransmitterTexts& t = Texts(chinese).transmitter;
+    const char* length = geom::UnitSymbol(table.unit);
+    auto quantity = [&](double value, const char* symbol) {
+        return WithUnit(ShownQuantity(value, sep), symbol);
+    };
+    const char* density = "kg/m³";
+    const bool pressure = m.principle == geom::Principle::Pressure;
+    QStringList lines;
+    lines << Fact(t.principle, Q(t.principles[static_cast<std::size_t>(m.principle)]));
+    if (m.principle == geom::Principle::Distance || instrument.levelAxis == geom::LevelAxis::Distance) {
+        lines << Fact(t.reference, quantity(m.reference, length));
+    }
+    if (m.principle == geom::Principle::Distance) {
+        lines << Fact(t.blocking, quantity(m.blocking, length));
+    }
+    if (pressure || geom::Facts(instrument.content).mass) {
+        lines << Fact(t.density, quantity(m.density, density));
+    }
+    if (pressure) {
+        lines << Fact(t.gravity, ShownQuantity(m.gravity, sep))
+              << Fact(t.transmitterHeight, quantity(m.transmitterHeight, length))
+              << Fact(t.highTap, quantity(m.highTap, length))
+              << Fact(t.highLine, Q(t.highLines[static_cast<std::size_t>(m.highLine)]))
+              << Fact(t.lowSide, Q(t.lowSides[static_cast<std::size_t>(m.lowSide)]));
+        if (m.lowSide == geom::LowSide::Wet || m.lowSide == geom::LowSide::Seal) {
+            lines << Fact(t.lowTap, quantity(m.lowTap, length));
+        }
+        if (m.lowSide == geom::LowSide::Wet) {
+            lines << Fact(t.legDensity, quantity(m.legDensity, density));
+        }
+        if (m.lowSide == geom::LowSide::Seal || m.highLine == geom::HighSideLine::Seal) {
+            lines << Fact(t.fillDensity, quantity(m.fillDensity, density));
+        }
+        lines << Fact(t.pressureUnit, Q(geom::Facts(m.pressureUnit).symbol));
+    }
+    lines << Fact(t.levelAxis, Q(t.levelAxes[static_cast<std::size_t>(instrument.levelAxis)]))
+          << Fact(t.contentAxis, instrument.content == geom::ContentUnit::Percent
+                                     ? Q(t.contentPercent)
+                                     : Q(geom::Facts(instrument.content).symbol))
+          << Fact(t.decimals, table.decimals ? QString::number(*table.decimals) : Q(t.decimalsAll));
+    return lines;
 }
 
 QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,

@@ -128,6 +128,61 @@ struct DeviceTexts {
     const char* listJoin = ", ";                 // between the fields still empty
 };
 
+// The device dialog's Transmitter part, the set-up it shows and the report's set-up
+// section.
+struct TransmitterTexts {
+    const char* vesselTab;
+    const char* tab;
+    const char* principle;
+    std::array<const char*, 3> principles;  // level, distance, pressure
+    const char* reference;
+    const char* blocking;
+    const char* density;
+    const char* densityUnit;
+    const char* gravity;
+    const char* gravityHint;
+    const char* transmitterHeight;
+    const char* highTap;
+    const char* highLine;
+    std::array<const char*, 2> highLines;  // impulse line, seal
+    const char* lowSide;
+    std::array<const char*, 4> lowSides;  // open, dry leg, wet leg, seal
+    const char* lowTap;
+    const char* legDensity;
+    const char* fillDensity;
+    const char* pressureUnit;
+    const char* levelAxis;
+    std::array<const char*, 3> levelAxes;  // % of span, length, distance
+    const char* contentAxis;
+    const char* contentPercent;  // the content axis's % of the span
+    const char* decimals;
+    const char* decimalsAll;
+    const char* heightsNote;
+    // The set-up, as the dialog and the report show it.
+    const char* setUp;
+    const char* emptyDistance;
+    const char* fullSpan;
+    const char* blockingMargin;
+    const char* lowerRange;
+    const char* upperRange;
+    const char* warning;  // %1: what the warning says
+    const char* belowHighTap;
+    const char* insideBlocking;
+    const char* referenceBelowTop;
+    const char* roundedRowsMeet;  // %1, %2: the rows
+    const char* needsUnit;
+    const char* needsDensity;
+    const char* needsReference;
+    const char* needsLowTap;
+    const char* needsLegDensity;
+    const char* needsFillDensity;
+    const char* aboveZero;  // %1: the field
+    // The instrument's columns.
+    const char* distanceColumn;
+    const char* pressureColumn;
+    const char* contentColumn;
+};
+
 // What goes with every export: the digits choice beside Copy and CSV, and the words of
 // the lines above a check's rows.
 struct ExportTexts {
@@ -218,6 +273,7 @@ struct InterfaceTexts {
     std::array<const char*, 5> columns;
     CheckTexts check;
     DeviceTexts device;
+    TransmitterTexts transmitter;
     ExportTexts exports;
     ReportTexts report;
 };
@@ -353,6 +409,63 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .span = "Span",
                 .spanRange = "%1 to %2",
                 .stillNeeded = "Still needed: %1.",
+            },
+        .transmitter =
+            {
+                .vesselTab = "Vessel and table",
+                .tab = "Transmitter",
+                .principle = "Measures",
+                .principles = {"Level", "Distance (radar, guided wave, ultrasonic)",
+                               "Pressure (hydrostatic, differential pressure)"},
+                .reference = "Reference point height",
+                .blocking = "Blocking distance",
+                .density = "Product density",
+                .densityUnit = "Density unit",
+                .gravity = "Gravity, m/s²",
+                .gravityHint = "9.80665 (standard)",
+                .transmitterHeight = "Transmitter height",
+                .highTap = "High-side tap height",
+                .highLine = "High-side line",
+                .highLines = {"Impulse line (product)", "Seal (fill fluid)"},
+                .lowSide = "Low side",
+                .lowSides = {"Open to the air", "Dry leg", "Wet leg", "Seal"},
+                .lowTap = "Low-side tap height",
+                .legDensity = "Wet leg liquid density",
+                .fillDensity = "Seal fill-fluid density",
+                .pressureUnit = "Pressure unit",
+                .levelAxis = "Level axis",
+                .levelAxes = {"% of the span", "Level in the length unit",
+                              "Distance from the reference point"},
+                .contentAxis = "Content axis",
+                .contentPercent = "% of the span",
+                .decimals = "Decimals accepted",
+                .decimalsAll = "all",
+                .heightsNote = "Heights from the vessel's lowest point, in the length unit.",
+                .setUp = "Transmitter set-up",
+                .emptyDistance = "Empty distance E",
+                .fullSpan = "Full span F",
+                .blockingMargin = "Margin to the blocking distance",
+                .lowerRange = "Lower range value (LRV)",
+                .upperRange = "Upper range value (URV)",
+                .warning = "Warning: %1",
+                .belowHighTap = "the span's 0 % level lies below the high-side tap, so the "
+                                "transmitter cannot see the bottom of the span.",
+                .insideBlocking = "the span's 100 % level lies closer to the reference point "
+                                  "than the blocking distance: the instrument cannot measure it.",
+                .referenceBelowTop = "the reference point lies below the span's 100 % level.",
+                .roundedRowsMeet = "rows %1 and %2 are equal in the decimals the instrument "
+                                   "accepts: allow more decimals or take fewer points.",
+                .needsUnit = "Pressures, volumes in units and masses need the length unit "
+                             "named.",
+                .needsDensity = "Still needed: the product's density.",
+                .needsReference = "Still needed: the reference point's height.",
+                .needsLowTap = "Still needed: the low-side tap's height.",
+                .needsLegDensity = "Still needed: the wet leg's liquid density.",
+                .needsFillDensity = "Still needed: the seal's fill-fluid density.",
+                .aboveZero = "%1 must be above 0.",
+                .distanceColumn = "Distance",
+                .pressureColumn = "Pressure",
+                .contentColumn = "Content",
             },
         .exports =
             {
@@ -542,6 +655,57 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .refuseRoundedRowsMeet = "取 %1 位小數時,自訂液位的第 %2 與第 %3 列變得相同:請輸入相距較遠的液位。",
                 .stillNeeded = "尚需輸入:%1。",
                 .listJoin = "、",
+            },
+        .transmitter =
+            {
+                .vesselTab = "槽體與表格",
+                .tab = "傳送器",
+                .principle = "量測方式",
+                .principles = {"液位", "距離 (雷達、導波雷達、超音波)", "壓力 (靜壓、差壓)"},
+                .reference = "基準點高度",
+                .blocking = "盲區距離",
+                .density = "液體密度",
+                .densityUnit = "密度單位",
+                .gravity = "重力加速度,m/s²",
+                .gravityHint = "9.80665 (標準)",
+                .transmitterHeight = "傳送器高度",
+                .highTap = "高壓側取壓口高度",
+                .highLine = "高壓側管路",
+                .highLines = {"導壓管 (液體)", "隔膜密封 (填充液)"},
+                .lowSide = "低壓側",
+                .lowSides = {"通大氣", "乾腿", "濕腿", "隔膜密封"},
+                .lowTap = "低壓側取壓口高度",
+                .legDensity = "濕腿液體密度",
+                .fillDensity = "密封填充液密度",
+                .pressureUnit = "壓力單位",
+                .levelAxis = "液位軸",
+                .levelAxes = {"量程 %", "液位 (長度單位)", "至基準點的距離"},
+                .contentAxis = "容量軸",
+                .contentPercent = "量程 %",
+                .decimals = "可接受小數位數",
+                .decimalsAll = "全部",
+                .heightsNote = "高度由槽的最低點量起,使用長度單位。",
+                .setUp = "傳送器設定",
+                .emptyDistance = "空槽距離 E",
+                .fullSpan = "滿量程 F",
+                .blockingMargin = "與盲區的餘裕",
+                .lowerRange = "量程下限值 (LRV)",
+                .upperRange = "量程上限值 (URV)",
+                .warning = "警告:%1",
+                .belowHighTap = "量程的 0 % 液位低於高壓側取壓口,傳送器看不到量程底部。",
+                .insideBlocking = "量程的 100 % 液位比盲區距離更接近基準點:儀表無法量測。",
+                .referenceBelowTop = "基準點低於量程的 100 % 液位。",
+                .roundedRowsMeet = "在儀表可接受的小數位數下,第 %1 與第 %2 列相同:請增加小數位數或減少點數。",
+                .needsUnit = "壓力、以單位表示的容積及質量都需要指定長度單位。",
+                .needsDensity = "尚需輸入:液體密度。",
+                .needsReference = "尚需輸入:基準點高度。",
+                .needsLowTap = "尚需輸入:低壓側取壓口高度。",
+                .needsLegDensity = "尚需輸入:濕腿液體密度。",
+                .needsFillDensity = "尚需輸入:密封填充液密度。",
+                .aboveZero = "%1 必須大於 0。",
+                .distanceColumn = "距離",
+                .pressureColumn = "壓力",
+                .contentColumn = "容量",
             },
         .exports =
             {

@@ -12,6 +12,7 @@
 #include "ui/common/usersettings.h"
 #include "ui/dialogs/devicedialog.h"
 #include "ui/dialogs/devicelists.h"
+#include "ui/dialogs/transmitterpart.h"
 
 namespace ui {
 
@@ -86,6 +87,7 @@ void DeviceTableDialog::LoadChoices() {
     Unit->setCurrentIndex(std::clamp(number(Key("unit"), 0), 0, kUnits - 1));
     PercentIn->setText(text(Key("percentAt")));
     LevelIn->setText(text(Key("levelAt")));
+    Transmitter->Load(settings.get());
     loading_ = false;
     EnableFields();
 }
@@ -117,6 +119,7 @@ void DeviceTableDialog::SaveChoices() const {
     settings.setValue(Key("unit"), Unit->currentIndex());
     settings.setValue(Key("percentAt"), PercentIn->text());
     settings.setValue(Key("levelAt"), LevelIn->text());
+    Transmitter->Save(settings);
     // A configuration that cannot be written only means the dialog starts afresh.
     settings.sync();
 }

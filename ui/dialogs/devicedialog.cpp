@@ -41,12 +41,17 @@
 #include "ui/common/shapepicture.h"
 #include "ui/common/texts.h"
 #include "ui/dialogs/devicelists.h"
+#include "ui/dialogs/transmitterpart.h"
 #include "ui/report/report.h"
 #include "ui/report/reportform.h"
 
 namespace ui {
 
 namespace {
+
+// The width the rows take at least, all of them where the columns need no more: seven
+// columns of a metric table.
+constexpr int kRowsRoom = 540;
 
 using devicelists::KindAt;
 using devicelists::kUnits;
@@ -201,6 +206,11 @@ void DeviceTableDialog::PointsChanged(int points) {
 
 void DeviceTableDialog::ClearTable(const QString& why, const QString& needed) {
     table_.reset();
+    instrument_.reset();
+    SetUpFigures->clear();
+    SetUpFigures->setVisible(false);
+    SetUpWarnings->clear();
+    SetUpWarnings->setVisible(false);
     Status->setText(why);
     Status->setVisible(!why.isEmpty());
     Needed->setText(needed);
@@ -223,6 +233,7 @@ void DeviceTableDialog::Remake() {
     EnableFields();
     vessel_.reset();
     table_.reset();
+    instrument_.reset();
     const VesselSource source = CurrentSource();
     try {
         geom::Built built = geom::NoVessel{};
@@ -262,7 +273,49 @@ void DeviceTableDialog::Remake() {
         ClearTable(Q(error.text()));
         return;
     }
+    MakeInstrument();
     ShowTable();
+}
+
+// The table in the transmitter's own terms, where its part asks for them. A value still
+// to be typed is said quietly and a wrong one in red; the table stays in % meanwhile.
+void DeviceTableDialog::MakeInstrument() {
+    instrument_.reset();
+    TransmitterChoice choice;
+    try {
+        choice = Transmitter->Read(
+            [this](const QLineEdit* edit, const QString& field) { return Number(edit, field); },
+            table_->unit);
+    } catch (const ostrelix::Error& error) {
+        ShowSetUp({}, Q(error.text()));
+        return;
+    }
+    if (!choice.instrument) {
+        ShowSetUp();
+        return;
+    }
+    if (!choice.missing.isEmpty()) {
+        ShowSetUp(choice.missing);
+        return;
+    }
+    mounting_ = choice.mounting;
+    instrument_ = geom::ForInstrument(*table_, *vessel_, mounting_, choice.axes);
+    ShowSetUp();
+}
+
+void DeviceTableDialog::ShowSetUp(const QString& missing, const QString& wrong) {
+    QStringList figures, warnings;
+    if (instrument_) {
+        figures = ui::SetUpFigures(*instrument_, table_->unit, start_.chinese,
+                                   start_.decimalSeparator);
+        warnings = ui::SetUpWarnings(*instrument_, start_.chinese);
+    }
+    if (!missing.isEmpty()) figures << missing;
+    if (!wrong.isEmpty()) warnings << wrong;
+    SetUpFigures->setText(figures.join(QStringLiteral("   ")));
+    SetUpFigures->setVisible(!figures.isEmpty());
+    SetUpWarnings->setText(warnings.join(u'\n'));
+    SetUpWarnings->setVisible(!warnings.isEmpty());
 }
 
 // The drum or standing vessel typed in the dialog. The picture is always of this kind:
@@ -374,6 +427,10 @@ geom::TableOptions DeviceTableDialog::ChosenOptions() const {
     options.basis =
         Basis->currentIndex() == 1 ? geom::VolumeBasis::Vessel : geom::VolumeBasis::Span;
     options.unit = static_cast<geom::Unit>(std::clamp(Unit->currentIndex(), 0, kUnits - 1));
+    // The decimals the transmitter accepts.
+    if (Transmitter->Decimals->currentIndex() > 0) {
+        options.decimals = Transmitter->Decimals->currentIndex() - 1;
+    }
     return options;
 }
 
@@ -390,19 +447,23 @@ void DeviceTableDialog::ShowTable() {
     TotalVolume->setText(Q(texts.totalVolume) + QStringLiteral(": ") +
                          ShownQuantity(vessel_->TotalVolume(), sep) +
                          (*unit != '\0' ? unitSuffix + QStringLiteral("³") : QString()));
+    // The error of the table as the instrument takes it.
+    const geom::LineError& worst = instrument_ ? instrument_->worst : table.worst;
     WorstError->setText(Q(texts.worstError)
-                            .arg(ErrorText(table.worst.points, sep),
-                                 ShownQuantity(table.worst.level, sep) + unitSuffix));
+                            .arg(ErrorText(worst.points, sep),
+                                 ShownQuantity(worst.level, sep) + unitSuffix));
     Equal21Error->setText(Q(texts.equal21Error).arg(ErrorText(table.equal21.points, sep)));
 
-    const QStringList header = DeviceHeaderTexts(table, start_.chinese);
+    const geom::InstrumentTable* instrument = instrument_ ? &*instrument_ : nullptr;
+    const QStringList header = DeviceHeaderTexts(table, start_.chinese, instrument);
+    const std::vector<QStringList> rows = DeviceRowsTexts(table, sep, instrument);
     Rows->clear();
     Rows->setColumnCount(static_cast<int>(header.size()));
     Rows->setHorizontalHeaderLabels(header);
     Rows->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         const geom::TableRow& row = table.rows[r];
-        const QStringList cells = DeviceRowTexts(table, row, sep);
+        const QStringList& cells = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
@@ -417,11 +478,14 @@ void DeviceTableDialog::ShowTable() {
             Rows->setItem(r, c, item);
         }
     }
-    // Every column as wide as its contents, and the table as wide as its columns.
+    // Every column as wide as its contents, and the table as wide as its columns where the
+    // screen has room; a table in the transmitter's terms has more columns than a small
+    // screen holds beside the chart, and scrolls them.
     Rows->resizeColumnsToContents();
     int width = 2 * Rows->frameWidth() + Rows->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < Rows->columnCount(); ++c) width += Rows->columnWidth(c);
-    Rows->setMinimumWidth(std::max(420, width));
+    Rows->setMinimumWidth(std::max(420, std::min(width, kRowsRoom)));
+    Rows->setMaximumWidth(std::max(420, width));
     Chart->SetContent(MakeDeviceChart(*vessel_, table, start_.chinese));
     for (QPushButton* b : {CopyButton, ExportCsvButton, ExportReportButton}) b->setEnabled(true);
     ShowLookups();

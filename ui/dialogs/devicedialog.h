@@ -21,6 +21,7 @@
 
 #include "base/error.h"
 #include "geom/devicetable.h"
+#include "geom/transmitter.h"
 #include "geom/vessel.h"
 #include "ui/chart/vesselpicture.h"
 
@@ -32,6 +33,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -44,6 +46,7 @@ class DigitsChoice;
 class FileDialogs;
 class MessageBoxes;
 class ReportForms;
+class TransmitterPart;
 
 // What the dialog starts from: the window's selected shape and its boxes' texts.
 struct DeviceDialogStart {
@@ -68,6 +71,9 @@ class DeviceTableDialog : public QDialog {
     // and then Status says why.
     const geom::Vessel* Vessel() const { return vessel_.get(); }
     const std::optional<geom::DeviceTable>& Table() const { return table_; }
+    // The table in the transmitter's own terms, when its part asks for them and describes
+    // the instrument whole.
+    const std::optional<geom::InstrumentTable>& Instrument() const { return instrument_; }
 
     // Makes the vessel and the table again from the choices; every change of a choice
     // does so.
@@ -81,6 +87,8 @@ class DeviceTableDialog : public QDialog {
     void done(int result) override;
 
     // Components.
+    QTabWidget* Inputs;  // the vessel and table, and the transmitter
+    TransmitterPart* Transmitter;
     QComboBox* Source;
     QLabel* DiameterLabel;
     QLineEdit* Diameter;
@@ -110,6 +118,8 @@ class DeviceTableDialog : public QDialog {
     QLabel* TotalVolume;
     QLabel* WorstError;
     QLabel* Equal21Error;
+    QLabel* SetUpFigures;   // what is typed into the transmitter, or what it still needs
+    QLabel* SetUpWarnings;  // what the technician must look at, and a set-up value that is wrong
     DeviceChartView* Chart;
     QLineEdit* PercentIn;
     QLabel* LevelOut;
@@ -150,6 +160,8 @@ class DeviceTableDialog : public QDialog {
     VesselDrawing TypedDrawing(VesselSource source, std::optional<ostrelix::Error>& wrong);
     geom::TableOptions ChosenOptions() const;
     void ShowTable();
+    void MakeInstrument();
+    void ShowSetUp(const QString& missing = QString(), const QString& wrong = QString());
     void ClearTable(const QString& why, const QString& needed = QString());
     void PointsChanged(int points);
     void ShowLookups();
@@ -170,6 +182,8 @@ class DeviceTableDialog : public QDialog {
     QStringList needed_;  // the typed vessel's fields still empty
     std::unique_ptr<geom::Vessel> vessel_;
     std::optional<geom::DeviceTable> table_;
+    geom::Mounting mounting_;
+    std::optional<geom::InstrumentTable> instrument_;
 };
 
 }  // namespace ui

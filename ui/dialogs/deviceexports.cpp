@@ -27,8 +27,10 @@ using geom::TakesDepth;
 
 void DeviceTableDialog::CopyClick() {
     if (!table_) return;
-    QGuiApplication::clipboard()->setText(Q(tableout::DeviceTsv(
-        *table_, DeviceColumnWordsFor(start_.chinese), start_.decimalSeparator, Digits->Value())));
+    QGuiApplication::clipboard()->setText(
+        Q(tableout::DeviceTsv(*table_, DeviceColumnWordsFor(start_.chinese),
+                              start_.decimalSeparator, Digits->Value(),
+                              instrument_ ? &*instrument_ : nullptr)));
 }
 
 QString DeviceTableDialog::VesselName() const {
@@ -44,7 +46,8 @@ void DeviceTableDialog::ExportCsvClick() {
          LoadReportHeader(QDate::currentDate(), boxes_, start_.chinese).tagNumber, VesselName()});
     if (path.isEmpty()) return;
     WriteExportFile(path, tableout::DeviceCsv(*table_, DeviceColumnWordsFor(start_.chinese),
-                                              start_.decimalSeparator, Digits->Value()));
+                                              start_.decimalSeparator, Digits->Value(),
+                                              instrument_ ? &*instrument_ : nullptr));
 }
 
 void DeviceTableDialog::ExportReportClick() {
@@ -89,8 +92,11 @@ void DeviceTableDialog::ExportReportClick() {
                                           DishF->text() + QStringLiteral(", ") + KnuckleK->text());
         }
     }
-    const Report report = MakeDeviceReport(*vessel_, *table_, about, header, start_.chinese,
-                                           start_.decimalSeparator, QDate::currentDate());
+    std::optional<DeviceReportSetUp> setUp;
+    if (instrument_) setUp = DeviceReportSetUp{mounting_, *instrument_};
+    const Report report =
+        MakeDeviceReport(*vessel_, *table_, about, header, start_.chinese, start_.decimalSeparator,
+                         QDate::currentDate(), setUp ? &*setUp : nullptr);
     WriteReportPdf(path, report, ReportPageSize(PaperLocale()));
 }
 

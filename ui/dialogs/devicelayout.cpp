@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +26,7 @@
 #include "ui/common/plaintext.h"
 #include "ui/common/texts.h"
 #include "ui/dialogs/devicedialog.h"
+#include "ui/dialogs/transmitterpart.h"
 
 namespace ui {
 
@@ -31,11 +34,25 @@ void DeviceTableDialog::BuildDesign() {
     const DeviceTexts& texts = Texts(start_.chinese).device;
     setObjectName(QStringLiteral("DeviceTableDialog"));
     setWindowTitle(Q(texts.caption));
-    auto* left = new QVBoxLayout;
+    const TransmitterTexts& transmitter = Texts(start_.chinese).transmitter;
+    // The vessel and its table on one page, the transmitter's set-up on the other.
+    Inputs = new QTabWidget(this);
+    Inputs->setObjectName(QStringLiteral("Inputs"));
+    auto* vesselPage = new QWidget(Inputs);
+    auto* left = new QVBoxLayout(vesselPage);
     left->addWidget(BuildVesselInputs(texts), 1);
     left->addWidget(BuildTableChoices(texts));
+    Inputs->addTab(vesselPage, Q(transmitter.vesselTab));
+    auto* transmitterPage = new QScrollArea(Inputs);
+    transmitterPage->setWidgetResizable(true);
+    transmitterPage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    transmitterPage->setFrameShape(QFrame::NoFrame);
+    Transmitter = new TransmitterPart(start_.chinese, transmitterPage);
+    Transmitter->setObjectName(QStringLiteral("Transmitter"));
+    transmitterPage->setWidget(Transmitter);
+    Inputs->addTab(transmitterPage, Q(transmitter.tab));
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
+    layout->addWidget(Inputs);
     layout->addLayout(BuildResults(texts), 1);
     ConnectChanges();
 }
@@ -177,6 +194,11 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     TotalVolume = resultLabel("TotalVolume");
     WorstError = resultLabel("WorstError");
     Equal21Error = resultLabel("Equal21Error");
+    SetUpFigures = resultLabel("SetUpFigures");
+    SetUpFigures->setWordWrap(true);
+    SetUpWarnings = resultLabel("SetUpWarnings");
+    SetUpWarnings->setWordWrap(true);
+    SetUpWarnings->setPalette(alarm);
     auto* rowsAndChart = new QHBoxLayout;
     Rows = new QTableWidget(this);
     Rows->setObjectName(QStringLiteral("Rows"));
@@ -188,7 +210,8 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     Rows->setMinimumWidth(420);
     Chart = new DeviceChartView(this);
     Chart->setObjectName(QStringLiteral("Chart"));
-    rowsAndChart->addWidget(Rows, 0);
+    // The rows take their width before the chart grows.
+    rowsAndChart->addWidget(Rows, 3);
     rowsAndChart->addWidget(Chart, 1);
     right->addLayout(rowsAndChart, 1);
 
@@ -254,6 +277,7 @@ void DeviceTableDialog::ConnectChanges() {
         connect(e, &QLineEdit::textChanged, this, remake);
     for (QComboBox* c : {FirstHead, SecondHead, Spacing, Basis, Unit})
         connect(c, &QComboBox::currentIndexChanged, this, remake);
+    connect(Transmitter, &TransmitterPart::Changed, this, remake);
     connect(Points, &QSpinBox::valueChanged, this, [this](int points) {
         if (!loading_) PointsChanged(points);
     });

@@ -305,6 +305,24 @@ double DrawNotice(Page& page, double y, const ReportNotice& notice, bool draw = 
     return height;
 }
 
+// The transmitter's set-up: its caption, its values two to a line and its warnings framed.
+// Draws when `draw`; returns the height taken.
+double DrawSetUp(Page& page, double y, const DeviceReportSection& section, bool draw = true) {
+    if (section.setUp.isEmpty()) return 0;
+    const double top = y;
+    if (draw) {
+        page.Text(page.Box(kMargin, y, page.WidthPt() - 2 * kMargin, 13),
+                  Qt::AlignLeft | Qt::AlignVCenter, section.setUpCaption, page.Font(9, true));
+    }
+    y += 13;
+    y += draw ? DrawFacts(page, y, section.setUp) : ((section.setUp.size() + 1) / 2) * 12.5;
+    if (!section.setUpWarnings.isEmpty()) {
+        const ReportNotice warnings{section.setUpWarnings.join(u'\n'), true};
+        y += 3 + DrawNotice(page, y + 3, warnings, draw);
+    }
+    return y - top + 6;
+}
+
 // Who prepared and who checked the table above the foot, one below the other across the
 // width: the name on 40 %, a line to sign on 35 %, a line to date on 25 %; a name too long
 // for its place goes across the width, wrapped and whole, with the lines below it.
@@ -429,7 +447,8 @@ void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
     const double footTop = page.HeightPt() - kTopMargin - kFootHeight;
     // Answers long enough to push the table off the page are set smaller, down to 5.5
     // points, so that the page holds every answer whole.
-    const double rows = report.device ? report.device->rows.size() * 9.5 + 40
+    const double rows = report.device ? report.device->rows.size() * 9.5 + 40 +
+                                            DrawSetUp(page, 0, *report.device, false)
                                       : report.rows.size() * kClosestTableRow;
     const double fixed = kShapeHeight + 2 * kGap + kTableHeaderHeight + rows + 80;
     double scale = 1;
@@ -445,6 +464,7 @@ void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
     const double signTop = footTop - 4 - signOff;
     if (report.device) {
         y += DrawFacts(page, y, report.device->facts) + 6;
+        y += DrawSetUp(page, y, *report.device);
         y += DrawDeviceTable(page, y, *report.device) + kGap + 2;
     } else {
         const double notice = report.notice ? DrawNotice(page, 0, *report.notice, false) + 6 : 0;

@@ -27,6 +27,7 @@
 #include "geom/vessel.h"
 #include "tableout/tableout.h"
 #include "ui/chart/chartcontent.h"
+#include "geom/transmitter.h"
 #include "ui/chart/devicechart.h"
 #include "ui/report/reportform.h"
 
@@ -44,6 +45,11 @@ struct DeviceReportSection {
     std::vector<QStringList> rows;
     QStringList facts;
     DeviceChartContent chart;
+    // The transmitter's set-up above the table, when the table is in its own terms: its
+    // caption, what is typed into it (two to a line) and its warnings, framed.
+    QString setUpCaption;
+    QStringList setUp;
+    QStringList setUpWarnings;
 };
 
 // What the vessel's true filling curve says of the set-point table, below it: framed as a
@@ -98,11 +104,19 @@ struct DeviceReportVessel {
     std::vector<std::pair<QString, QString>> dimensions;  // caption, text as typed
 };
 
-// The page of a transmitter table made from `vessel`. Numbers are written with
+// A transmitter's own terms for its table: how it is mounted and its table in them.
+struct DeviceReportSetUp {
+    geom::Mounting mounting;
+    geom::InstrumentTable instrument;
+};
+
+// The page of a transmitter table made from `vessel`, with the transmitter's set-up
+// section and its columns where `setUp` is given. Numbers are written with
 // decimalSeparator, rounded for reading as the dialog shows them.
 Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& table,
                         const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
-                        std::string_view decimalSeparator, const QDate& producedOn);
+                        std::string_view decimalSeparator, const QDate& producedOn,
+                        const DeviceReportSetUp* setUp = nullptr);
 
 // The program's version, as the build names it ("2.0.0").
 QString ProgramVersion();

@@ -53,7 +53,8 @@ Report ReportFrame(const ReportHeader& header, bool chinese, const QDate& produc
 // A transmitter table's section: its columns, its rows as the dialog shows them, its facts
 // and its chart.
 DeviceReportSection DeviceSection(const geom::Vessel& vessel, const geom::DeviceTable& table,
-                                  bool chinese, std::string_view decimalSeparator) {
+                                  bool chinese, std::string_view decimalSeparator,
+                                  const DeviceReportSetUp* setUp = nullptr) {
     const DeviceTexts& words = Texts(chinese).device;
     const char* unit = geom::UnitSymbol(table.unit);
     auto length = [&](double value) {
@@ -62,9 +63,11 @@ DeviceReportSection DeviceSection(const geom::Vessel& vessel, const geom::Device
         return text;
     };
     DeviceReportSection section;
-    section.columns = DeviceHeaderTexts(table, chinese);
-    for (const geom::TableRow& row : table.rows)
-        section.rows.push_back(DeviceRowTexts(table, row, decimalSeparator));
+    const geom::InstrumentTable* instrument = setUp ? &setUp->instrument : nullptr;
+    section.columns = DeviceHeaderTexts(table, chinese, instrument);
+    section.rows = DeviceRowsTexts(table, decimalSeparator, instrument);
+    // The error of the table as the instrument takes it.
+    const geom::LineError& worst = instrument ? instrument->worst : table.worst;
     const char* spacing = table.spacing == geom::Spacing::Equal   ? words.spacingEqual
                           : table.spacing == geom::Spacing::Bends ? words.spacingBends
                                                                   : words.spacingList;
@@ -77,9 +80,16 @@ DeviceReportSection DeviceSection(const geom::Vessel& vessel, const geom::Device
                 Q(table.basis == geom::VolumeBasis::Span ? words.basisSpan : words.basisVessel))
         << fact(words.spacing, Q(spacing)) << fact(words.points, QString::number(table.rows.size()))
         << Q(words.worstError)
-               .arg(ErrorText(table.worst.points, decimalSeparator), length(table.worst.level))
+               .arg(ErrorText(worst.points, decimalSeparator), length(worst.level))
         << Q(words.equal21Error).arg(ErrorText(table.equal21.points, decimalSeparator));
     section.chart = MakeDeviceChart(vessel, table, chinese);
+    if (setUp) {
+        section.setUpCaption = Q(Texts(chinese).transmitter.setUp);
+        section.setUp = MountingTexts(setUp->mounting, setUp->instrument, table, chinese,
+                                      decimalSeparator) +
+                        SetUpFigures(setUp->instrument, table.unit, chinese, decimalSeparator);
+        section.setUpWarnings = SetUpWarnings(setUp->instrument, chinese);
+    }
     return section;
 }
 
@@ -184,7 +194,8 @@ Report MakeReport(const tableout::Table& table, const crosscheck::TableCheck& ch
 
 Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& table,
                         const DeviceReportVessel& about, const ReportHeader& header, bool chinese,
-                        std::string_view decimalSeparator, const QDate& producedOn) {
+                        std::string_view decimalSeparator, const QDate& producedOn,
+                        const DeviceReportSetUp* setUp) {
     Report report = ReportFrame(header, chinese, producedOn);
     report.shapeName = about.name;
     report.picture = about.picture;
@@ -192,7 +203,7 @@ Report MakeDeviceReport(const geom::Vessel& vessel, const geom::DeviceTable& tab
     const char* unit = geom::UnitSymbol(table.unit);
     report.volume = ShownQuantity(vessel.TotalVolume(), decimalSeparator);
     if (*unit != '\0') report.volume += u' ' + Q(unit) + QStringLiteral("³");
-    report.device = DeviceSection(vessel, table, chinese, decimalSeparator);
+    report.device = DeviceSection(vessel, table, chinese, decimalSeparator, setUp);
     return report;
 }
 
