@@ -41,6 +41,7 @@
 #include "ui/common/digitschoice.h"
 #include "ui/common/filedialogs.h"
 #include "ui/dialogs/devicedialog.h"
+#include "ui/dialogs/transmitterpart.h"
 #include "ui/window/tablemenu.h"
 #include "ui/window/tradiogroup.h"
 
@@ -909,6 +910,177 @@ TEST_F(DeviceTableTest, TheReportCarriesTheVesselTheSpanAndTheError) {
         EXPECT_TRUE(drum.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << drum.toStdString();
     }
+}
+
+// ---------------------------------------------------------------- the transmitter
+
+// The wet-leg worked example in the Transmitter page: a standing cylinder 2 m across and
+// 6 m high, product 850 kg/m³, a wet leg of 1100 kg/m³ from 5 m, span 0 to 4.5 m, the
+// range values in mbar and the content in kilograms with two decimals.
+void TypeWetLeg(ui::DeviceTableDialog& d) {
+    Choose(d.Source, 2);
+    d.Diameter->setText(QStringLiteral("6"));
+    d.Straight->setText(QStringLiteral("6"));
+    Choose(d.FirstHead, 0);
+    Choose(d.SecondHead, 0);
+    d.Diameter->setText(QStringLiteral("2"));
+    Choose(d.Unit, 3);  // m
+    d.SpanLow->setText(QStringLiteral("0"));
+    d.SpanHigh->setText(QStringLiteral("4.5"));
+    Choose(d.Spacing, 0);
+    d.Points->setValue(3);
+    ui::TransmitterPart& t = *d.Transmitter;
+    Choose(t.Principle, 2);
+    t.Density->setText(QStringLiteral("850"));
+    Choose(t.LowSide, 2);  // wet leg
+    t.LowTap->setText(QStringLiteral("5"));
+    t.LegDensity->setText(QStringLiteral("1100"));
+    Choose(t.PressureUnit, static_cast<int>(geom::PressureUnit::mbar));
+    Choose(t.ContentAxis, static_cast<int>(geom::ContentUnit::Kilogram));
+    Choose(t.Decimals, 3);  // 2
+}
+
+// The set-up in the dialog and in the report, in both languages: LRV -53936.575 Pa and URV
+// -16426.13875 Pa in mbar with seven digits as shown; each row's pressure and mass in two
+// decimals; every value typed appears in the report with its unit.
+TEST_F(DeviceTableTest, TransmitterSetUpInTheDialogAndTheReport) {
+    if (!MissingPdfTools().isEmpty())
+        GTEST_SKIP() << "poppler-utils missing: " << MissingPdfTools().join(u' ').toStdString();
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        WriteSettings(chinese ? "1" : "0", "9");
+        StartWithItem();
+        forms.answers = SampleHeader();
+        const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("setup.pdf"));
+        files.answer = pdf;
+        std::vector<QStringList> rows;
+        QString figures;
+        Open([&](ui::DeviceTableDialog& d) {
+            TypeWetLeg(d);
+            ASSERT_TRUE(d.Instrument()) << d.SetUpFigures->text().toStdString();
+            figures = d.SetUpFigures->text();
+            // LRV and URV, each followed by its unit.
+            QList<double> values;
+            for (const auto& m :
+                 QRegularExpression(QStringLiteral("(-?[0-9.]+) mbar")).globalMatch(figures)) {
+                values << m.captured(1).toDouble();
+            }
+            ASSERT_EQ(values.size(), 2) << figures.toStdString();
+            EXPECT_NEAR(values[0], -539.36575, 1e-4);
+            EXPECT_NEAR(values[1], -164.2613875, 1e-4);
+            EXPECT_FALSE(d.SetUpWarnings->isVisibleTo(&d)) << d.SetUpWarnings->text().toStdString();
+            ASSERT_EQ(d.Rows->rowCount(), 3);
+            for (int r = 0; r < 3; ++r) {
+                QStringList cells;
+                for (int c = 0; c < d.Rows->columnCount(); ++c) cells << d.Rows->item(r, c)->text();
+                rows.push_back(cells);
+            }
+            // Row 2 at 2.25 m: 850 x 9.80665 x 2.25 - 1100 x 9.80665 x 5 Pa = -351.8136
+            // mbar; the mass of pi x 2.25 m³ of product 6008.296 kg.
+            EXPECT_EQ(rows[1].mid(rows[1].size() - 2),
+                      (QStringList{QStringLiteral("-351.81"), QStringLiteral("6008.30")}));
+            d.ExportReportButton->click();
+        });
+        ASSERT_TRUE(boxes.shown.empty()) << LastBoxText(boxes.shown);
+        const QString text = PdfText(pdf);
+        const QStringList expected = chinese
+                                         ? QStringList{"傳送器設定",
+                                                       "壓力 (靜壓、差壓)",
+                                                       "液體密度: 850 kg/m³",
+                                                       "低壓側: 濕腿",
+                                                       "低壓側取壓口高度: 5 m",
+                                                       "濕腿液體密度: 1100 kg/m³",
+                                                       "重力加速度,m/s²: 9.80665",
+                                                       "壓力單位: mbar",
+                                                       "容量軸: kg",
+                                                       "可接受小數位數: 2",
+                                                       figures.section(QStringLiteral("   "), 0, 0),
+                                                       figures.section(QStringLiteral("   "), 1, 1),
+                                                       "壓力 (mbar)",
+                                                       "容量 (kg)"}
+                                         : QStringList{"Transmitter set-up",
+                                                       "Measures: Pressure (hydrostatic,",
+                                                       "Product density: 850 kg/m³",
+                                                       "Low side: Wet leg",
+                                                       "Low-side tap height: 5 m",
+                                                       "Wet leg liquid density: 1100 kg/m³",
+                                                       "Gravity, m/s²: 9.80665",
+                                                       "Transmitter height: 0 m",
+                                                       "High-side tap height: 0 m",
+                                                       "Pressure unit: mbar",
+                                                       "Content axis: kg",
+                                                       "Decimals accepted: 2",
+                                                       figures.section(QStringLiteral("   "), 0, 0),
+                                                       figures.section(QStringLiteral("   "), 1, 1),
+                                                       "Pressure (mbar)",
+                                                       "Content (kg)"};
+        EXPECT_TRUE(figures.contains(chinese ? "量程下限值 (LRV): " : "Lower range value (LRV): "))
+            << figures.toStdString();
+        for (const QString& e : expected) {
+            EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
+        }
+        for (const QStringList& row : rows) {
+            EXPECT_TRUE(text.contains(row.join(u' '))) << row.join(u' ').toStdString();
+        }
+        item.reset();
+        menu.reset();
+        form.reset();
+    }
+}
+
+// What the Transmitter page still needs is said quietly and the table stays in %; a wrong
+// value is said in red; a radar whose span reaches into its blocking distance is warned
+// of; the choices come back when the dialog opens again.
+TEST_F(DeviceTableTest, TransmitterNeedsWarningsAndRemembers) {
+    StartWithItem();
+    Open([](ui::DeviceTableDialog& d) {
+        TypeWetLeg(d);
+        ui::TransmitterPart& t = *d.Transmitter;
+        t.LegDensity->clear();
+        EXPECT_FALSE(d.Instrument());
+        ASSERT_TRUE(d.Table());
+        EXPECT_EQ(d.SetUpFigures->text(), "Still needed: the wet leg's liquid density.");
+        EXPECT_EQ(d.Rows->columnCount(), 6);  // no pressure or content columns
+        t.LegDensity->setText(QStringLiteral("-1"));
+        EXPECT_EQ(d.SetUpWarnings->text(), "Wet leg liquid density must be above 0.");
+        t.LegDensity->setText(QStringLiteral("1100"));
+        Choose(d.Unit, 0);
+        EXPECT_EQ(d.SetUpFigures->text(),
+                  "Pressures, volumes in units and masses need the length unit named.");
+        Choose(d.Unit, 3);
+        ASSERT_TRUE(d.Instrument());
+
+        // A radar 4.6 m up, blocking 0.3 m: E 4.6 m, F 4.5 m, margin 0.1 m, inside.
+        Choose(t.Principle, 1);
+        Choose(t.ContentAxis, 0);
+        Choose(t.LevelAxis, 2);
+        t.Reference->setText(QStringLiteral("4.6"));
+        t.Blocking->setText(QStringLiteral("0.3"));
+        ASSERT_TRUE(d.Instrument());
+        EXPECT_EQ(d.SetUpFigures->text(),
+                  "Empty distance E: 4.6 m   Full span F: 4.5 m   Margin to the blocking "
+                  "distance: 0.1 m");
+        EXPECT_TRUE(
+            d.SetUpWarnings->text().startsWith("Warning: the span's 100 % level lies "
+                                               "closer to the reference point"))
+            << d.SetUpWarnings->text().toStdString();
+        // The distance column: 4.6 m down to 0.1 m, in two decimals.
+        const int last = d.Rows->columnCount() - 1;
+        ASSERT_EQ(d.Rows->rowCount(), 3);
+        EXPECT_EQ(d.Rows->horizontalHeaderItem(last)->text(), "Distance (m)");
+        EXPECT_EQ(d.Rows->item(0, last)->text(), "4.60");
+        EXPECT_EQ(d.Rows->item(1, last)->text(), "2.35");
+        EXPECT_EQ(d.Rows->item(2, last)->text(), "0.10");
+    });
+    Open([](ui::DeviceTableDialog& d) {
+        ui::TransmitterPart& t = *d.Transmitter;
+        EXPECT_EQ(t.Principle->currentIndex(), 1);
+        EXPECT_EQ(t.Reference->text(), "4.6");
+        EXPECT_EQ(t.Density->text(), "850");
+        EXPECT_EQ(t.PressureUnit->currentText(), "mbar");
+        EXPECT_EQ(t.Decimals->currentText(), "2");
+        EXPECT_TRUE(d.Instrument());
+    });
 }
 
 }  // namespace

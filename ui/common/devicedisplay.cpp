@@ -11,8 +11,8 @@ namespace ui {
 tableout::DeviceColumnWords DeviceColumnWordsFor(bool chinese) {
     const tableout::Header words = ColumnHeader(chinese);
     const TransmitterTexts& t = Texts(chinese).transmitter;
-    return {words[0],         words[1],         words[2],        words[3],
-            words[4],         t.distanceColumn, t.pressureColumn, t.contentColumn};
+    return {words[0], words[1],         words[2],         words[3],
+            words[4], t.distanceColumn, t.pressureColumn, t.contentColumn};
 }
 
 QStringList DeviceHeaderTexts(const geom::DeviceTable& table, bool chinese,
@@ -28,8 +28,8 @@ std::vector<QStringList> DeviceRowsTexts(const geom::DeviceTable& table,
                                          std::string_view decimalSeparator,
                                          const geom::InstrumentTable* instrument) {
     std::vector<QStringList> rows;
-    for (const auto& cells : tableout::DeviceCells(table, decimalSeparator,
-                                                   ostrelix::num::Digits::Shown, instrument)) {
+    for (const auto& cells :
+         tableout::DeviceCells(table, decimalSeparator, ostrelix::num::Digits::Shown, instrument)) {
         QStringList texts;
         for (const std::string& cell : cells) texts << Q(cell);
         rows.push_back(texts);
@@ -107,7 +107,8 @@ QStringList MountingTexts(const geom::Mounting& m, const geom::InstrumentTable& 
     const bool pressure = m.principle == geom::Principle::Pressure;
     QStringList lines;
     lines << Fact(t.principle, Q(t.principles[static_cast<std::size_t>(m.principle)]));
-    if (m.principle == geom::Principle::Distance || instrument.levelAxis == geom::LevelAxis::Distance) {
+    if (m.principle == geom::Principle::Distance ||
+        instrument.levelAxis == geom::LevelAxis::Distance) {
         lines << Fact(t.reference, quantity(m.reference, length));
     }
     if (m.principle == geom::Principle::Distance) {

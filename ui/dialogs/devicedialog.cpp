@@ -306,8 +306,8 @@ void DeviceTableDialog::MakeInstrument() {
 void DeviceTableDialog::ShowSetUp(const QString& missing, const QString& wrong) {
     QStringList figures, warnings;
     if (instrument_) {
-        figures = ui::SetUpFigures(*instrument_, table_->unit, start_.chinese,
-                                   start_.decimalSeparator);
+        figures =
+            ui::SetUpFigures(*instrument_, table_->unit, start_.chinese, start_.decimalSeparator);
         warnings = ui::SetUpWarnings(*instrument_, start_.chinese);
     }
     if (!missing.isEmpty()) figures << missing;
@@ -449,9 +449,9 @@ void DeviceTableDialog::ShowTable() {
                          (*unit != '\0' ? unitSuffix + QStringLiteral("³") : QString()));
     // The error of the table as the instrument takes it.
     const geom::LineError& worst = instrument_ ? instrument_->worst : table.worst;
-    WorstError->setText(Q(texts.worstError)
-                            .arg(ErrorText(worst.points, sep),
-                                 ShownQuantity(worst.level, sep) + unitSuffix));
+    WorstError->setText(
+        Q(texts.worstError)
+            .arg(ErrorText(worst.points, sep), ShownQuantity(worst.level, sep) + unitSuffix));
     Equal21Error->setText(Q(texts.equal21Error).arg(ErrorText(table.equal21.points, sep)));
 
     const geom::InstrumentTable* instrument = instrument_ ? &*instrument_ : nullptr;

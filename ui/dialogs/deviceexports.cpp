@@ -27,10 +27,9 @@ using geom::TakesDepth;
 
 void DeviceTableDialog::CopyClick() {
     if (!table_) return;
-    QGuiApplication::clipboard()->setText(
-        Q(tableout::DeviceTsv(*table_, DeviceColumnWordsFor(start_.chinese),
-                              start_.decimalSeparator, Digits->Value(),
-                              instrument_ ? &*instrument_ : nullptr)));
+    QGuiApplication::clipboard()->setText(Q(
+        tableout::DeviceTsv(*table_, DeviceColumnWordsFor(start_.chinese), start_.decimalSeparator,
+                            Digits->Value(), instrument_ ? &*instrument_ : nullptr)));
 }
 
 QString DeviceTableDialog::VesselName() const {

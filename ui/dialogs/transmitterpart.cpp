@@ -57,8 +57,8 @@ TransmitterPart::TransmitterPart(bool chinese, QWidget* parent)
     HighTap = edit("HighTap");
     HighTap->setPlaceholderText(QStringLiteral("0"));
     HighLine = combo("HighLine", {Q(t.highLines[0]), Q(t.highLines[1])});
-    LowSide = combo("LowSide",
-                    {Q(t.lowSides[0]), Q(t.lowSides[1]), Q(t.lowSides[2]), Q(t.lowSides[3])});
+    LowSide =
+        combo("LowSide", {Q(t.lowSides[0]), Q(t.lowSides[1]), Q(t.lowSides[2]), Q(t.lowSides[3])});
     LowTap = edit("LowTap");
     LegDensity = edit("LegDensity");
     FillDensity = edit("FillDensity");
@@ -69,7 +69,7 @@ TransmitterPart::TransmitterPart(bool chinese, QWidget* parent)
     ContentAxis = combo("ContentAxis", {});
     for (const geom::ContentUnitFacts& row : geom::kContentUnits)
         ContentAxis->addItem(row.unit == geom::ContentUnit::Percent ? Q(t.contentPercent)
-                                                                     : Q(row.symbol));
+                                                                    : Q(row.symbol));
     Decimals = combo("Decimals", {Q(t.decimalsAll)});
     for (int d = 0; d <= geom::kMaxDecimals; ++d) Decimals->addItem(QString::number(d));
 
@@ -114,9 +114,9 @@ void TransmitterPart::ShowRows() {
     const bool wet = low == geom::LowSide::Wet;
     const bool lowSeal = low == geom::LowSide::Seal;
     const bool seal = lowSeal || HighLine->currentIndex() == 1;
-    const bool mass = geom::kContentUnits[static_cast<std::size_t>(
-                                              std::max(0, ContentAxis->currentIndex()))]
-                          .mass;
+    const bool mass =
+        geom::kContentUnits[static_cast<std::size_t>(std::max(0, ContentAxis->currentIndex()))]
+            .mass;
     const bool ullage = LevelAxis->currentIndex() == 2;
     auto show = [this](QWidget* field, bool visible) { form_->setRowVisible(field, visible); };
     show(Reference, distance || ullage);
@@ -139,10 +139,11 @@ TransmitterChoice TransmitterPart::Read(const NumberReader& number, geom::Unit u
     geom::Mounting& m = choice.mounting;
     m.principle = static_cast<geom::Principle>(std::clamp(Principle->currentIndex(), 0, 2));
     choice.axes.level = static_cast<geom::LevelAxis>(std::clamp(LevelAxis->currentIndex(), 0, 2));
-    choice.axes.content = geom::kContentUnits[static_cast<std::size_t>(std::clamp(
-                                                  ContentAxis->currentIndex(), 0,
-                                                  static_cast<int>(geom::kContentUnits.size()) - 1))]
-                              .unit;
+    choice.axes.content =
+        geom::kContentUnits[static_cast<std::size_t>(
+                                std::clamp(ContentAxis->currentIndex(), 0,
+                                           static_cast<int>(geom::kContentUnits.size()) - 1))]
+            .unit;
     if (Decimals->currentIndex() > 0) choice.decimals = Decimals->currentIndex() - 1;
     const bool pressure = m.principle == geom::Principle::Pressure;
     const bool mass = geom::Facts(choice.axes.content).mass;
@@ -164,8 +165,7 @@ TransmitterChoice TransmitterPart::Read(const NumberReader& number, geom::Unit u
         }
         return number(edit, Q(label));
     };
-    const double densityUnit =
-        kDensityUnits[std::clamp(DensityUnit->currentIndex(), 0, 1)];
+    const double densityUnit = kDensityUnits[std::clamp(DensityUnit->currentIndex(), 0, 1)];
     auto density = [&](const QLineEdit* edit, const char* label, const char* needed) {
         const double d = value(edit, label, std::nullopt, needed) * densityUnit;
         if (!edit->text().trimmed().isEmpty() && !(d > 0)) {
@@ -174,7 +174,8 @@ TransmitterChoice TransmitterPart::Read(const NumberReader& number, geom::Unit u
         }
         return d;
     };
-    if (m.principle == geom::Principle::Distance || choice.axes.level == geom::LevelAxis::Distance) {
+    if (m.principle == geom::Principle::Distance ||
+        choice.axes.level == geom::LevelAxis::Distance) {
         m.reference = value(Reference, t.reference, std::nullopt, t.needsReference);
     }
     if (m.principle == geom::Principle::Distance) {
@@ -200,13 +201,15 @@ TransmitterChoice TransmitterPart::Read(const NumberReader& number, geom::Unit u
         if (m.lowSide == geom::LowSide::Seal || m.highLine == geom::HighSideLine::Seal) {
             m.fillDensity = density(FillDensity, t.fillDensity, t.needsFillDensity);
         }
-        m.pressureUnit = geom::kPressureUnits[static_cast<std::size_t>(std::clamp(
-                                                  PressureUnit->currentIndex(), 0,
-                                                  static_cast<int>(geom::kPressureUnits.size()) - 1))]
-                             .unit;
+        m.pressureUnit =
+            geom::kPressureUnits[static_cast<std::size_t>(
+                                     std::clamp(PressureUnit->currentIndex(), 0,
+                                                static_cast<int>(geom::kPressureUnits.size()) - 1))]
+                .unit;
     }
     // Pressures, volumes in units and masses are of lengths in a named unit.
-    if (unit == geom::Unit::None && (pressure || choice.axes.content != geom::ContentUnit::Percent)) {
+    if (unit == geom::Unit::None &&
+        (pressure || choice.axes.content != geom::ContentUnit::Percent)) {
         choice.missing = Q(t.needsUnit);
     }
     return choice;
@@ -222,7 +225,9 @@ struct TransmitterPart::Kept {
 };
 
 std::vector<TransmitterPart::Kept> TransmitterPart::KeptFields() const {
-    auto pressureWord = [](int i) { return geom::kPressureUnits[static_cast<std::size_t>(i)].word; };
+    auto pressureWord = [](int i) {
+        return geom::kPressureUnits[static_cast<std::size_t>(i)].word;
+    };
     auto contentWord = [](int i) { return geom::kContentUnits[static_cast<std::size_t>(i)].word; };
     return {{"principle", nullptr, Principle},
             {"reference", Reference},
@@ -265,9 +270,9 @@ void TransmitterPart::Save(QSettings& settings) const {
         if (field.edit) {
             settings.setValue(Key(field.key), field.edit->text());
         } else if (field.word) {
-            settings.setValue(Key(field.key),
-                              Q(field.word(std::clamp(field.box->currentIndex(), 0,
-                                                      field.box->count() - 1))));
+            settings.setValue(
+                Key(field.key),
+                Q(field.word(std::clamp(field.box->currentIndex(), 0, field.box->count() - 1))));
         } else {
             settings.setValue(Key(field.key), field.box->currentIndex());
         }

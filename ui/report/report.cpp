@@ -128,6 +128,11 @@ class Page {
 
     void Shade(const QRectF& box) { painter_.fillRect(box, kShade); }
 
+    // A line of text's width in points.
+    double TextWidth(const QString& text, const QFont& font) const {
+        return QFontMetricsF(font, painter_.device()).horizontalAdvance(text) / scale_;
+    }
+
     QPainter& painter() { return painter_; }
 
   private:
@@ -369,11 +374,24 @@ double DrawSignOff(Page& page, double y, const Report& report, double points, bo
 // 32 rows, closer together when there are more than the set-point table's 21.
 double DrawDeviceTable(Page& page, double y, const DeviceReportSection& section) {
     const int count = static_cast<int>(section.columns.size());
-    std::vector<double> shares(count, count > 1 ? 0.92 / (count - 1) : 1.0);
-    if (count > 1) shares[0] = 0.08;
     const bool crowded = section.rows.size() > 21;
+    const double fontSize = crowded ? 7.5 : 8.5;
+    // Each column's share of the width as its widest text's (with its padding), so that a
+    // table in a transmitter's terms, with more columns, keeps every name whole.
+    std::vector<double> shares(count, 0);
+    double total = 0;
+    for (int c = 0; c < count; ++c) {
+        double widest = page.TextWidth(section.columns[c], page.Font(fontSize, true));
+        for (const QStringList& row : section.rows) {
+            if (c < row.size())
+                widest = std::max(widest, page.TextWidth(row[c], page.Font(fontSize)));
+        }
+        shares[c] = widest + 12;
+        total += shares[c];
+    }
+    for (double& share : shares) share /= total;
     return DrawGrid(page, y, section.columns, section.rows, shares, crowded ? 9.5 : kTableRowHeight,
-                    crowded ? 7.5 : 8.5);
+                    fontSize);
 }
 
 // ---------------------------------------------------------------- output
@@ -440,6 +458,10 @@ double DrawTitle(Page& page, const QString& title, double points) {
     return kTopMargin + kTitleHeight;
 }
 
+// The room of a transmitter table's chart that its set-up may take before the answers are
+// set smaller.
+constexpr double kChartRoomForSetUp = 160;
+
 // The first page: header, vessel, table, what the true curve says, chart and sign-off.
 void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
     const double width = page.WidthPt() - 2 * kMargin;
@@ -447,8 +469,11 @@ void PaintFirstPage(Page& page, QPainter& painter, const Report& report) {
     const double footTop = page.HeightPt() - kTopMargin - kFootHeight;
     // Answers long enough to push the table off the page are set smaller, down to 5.5
     // points, so that the page holds every answer whole.
+    // (The transmitter's set-up takes the chart's room first: the chart is left out where it
+    // has too little.)
+    const double setUp = report.device ? DrawSetUp(page, 0, *report.device, false) : 0;
     const double rows = report.device ? report.device->rows.size() * 9.5 + 40 +
-                                            DrawSetUp(page, 0, *report.device, false)
+                                            std::max(0.0, setUp - kChartRoomForSetUp)
                                       : report.rows.size() * kClosestTableRow;
     const double fixed = kShapeHeight + 2 * kGap + kTableHeaderHeight + rows + 80;
     double scale = 1;

@@ -24,10 +24,10 @@
 
 #include "crosscheck/crosscheck.h"
 #include "geom/devicetable.h"
+#include "geom/transmitter.h"
 #include "geom/vessel.h"
 #include "tableout/tableout.h"
 #include "ui/chart/chartcontent.h"
-#include "geom/transmitter.h"
 #include "ui/chart/devicechart.h"
 #include "ui/report/reportform.h"
 

@@ -79,15 +79,14 @@ DeviceReportSection DeviceSection(const geom::Vessel& vessel, const geom::Device
         << fact(words.volumeBasis,
                 Q(table.basis == geom::VolumeBasis::Span ? words.basisSpan : words.basisVessel))
         << fact(words.spacing, Q(spacing)) << fact(words.points, QString::number(table.rows.size()))
-        << Q(words.worstError)
-               .arg(ErrorText(worst.points, decimalSeparator), length(worst.level))
+        << Q(words.worstError).arg(ErrorText(worst.points, decimalSeparator), length(worst.level))
         << Q(words.equal21Error).arg(ErrorText(table.equal21.points, decimalSeparator));
     section.chart = MakeDeviceChart(vessel, table, chinese);
     if (setUp) {
         section.setUpCaption = Q(Texts(chinese).transmitter.setUp);
-        section.setUp = MountingTexts(setUp->mounting, setUp->instrument, table, chinese,
-                                      decimalSeparator) +
-                        SetUpFigures(setUp->instrument, table.unit, chinese, decimalSeparator);
+        section.setUp =
+            MountingTexts(setUp->mounting, setUp->instrument, table, chinese, decimalSeparator) +
+            SetUpFigures(setUp->instrument, table.unit, chinese, decimalSeparator);
         section.setUpWarnings = SetUpWarnings(setUp->instrument, chinese);
     }
     return section;
