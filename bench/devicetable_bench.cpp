@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "geom/devicetable.h"
+#include "geom/transmitter.h"
 #include "geom/vessel.h"
 
 namespace {
@@ -91,6 +92,50 @@ void Table(benchmark::State& state) {
 BENCHMARK(Table)
     ->ArgsProduct({{kAsmeDrum, kSphere}, {0, 1}, {21, 32}})
     ->Unit(benchmark::kMillisecond);
+
+// The device dialog's slowest case without the dialog: a lying drum D 2, L 6 with
+// torispherical heads (f 1.0, k 0.1) built from its description, its 32-point table closer
+// where the curve bends in two decimals, and the table in a wet-leg pressure
+// transmitter's terms with the content in kilograms.
+void Transmitter(benchmark::State& state) {
+    geom::VesselDescription description;
+    description.kind = geom::VesselKind::Drum;
+    description.diameter = 2;
+    description.straight = 6;
+    for (geom::Head* head : {&description.first, &description.second}) {
+        head->kind = geom::HeadKind::Torispherical;
+        head->f = 1.0;
+        head->k = 0.1;
+    }
+    geom::TableOptions options;
+    options.spacing = geom::Spacing::Bends;
+    options.points = 32;
+    options.unit = geom::Unit::Metre;
+    options.decimals = 2;
+    const geom::Mounting mounting{.principle = geom::Principle::Pressure,
+                                  .density = 850,
+                                  .lowSide = geom::LowSide::Wet,
+                                  .lowTap = 2.5,
+                                  .legDensity = 1100};
+    const geom::Axes axes{geom::LevelAxis::Percent, geom::ContentUnit::Kilogram};
+    auto built = geom::Build(description);
+    const geom::Vessel& sample = *std::get<std::unique_ptr<geom::Vessel>>(built);
+    const double floor = FloorSeconds(sample);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto vessel = geom::Build(description);
+        const geom::Vessel& v = *std::get<std::unique_ptr<geom::Vessel>>(vessel);
+        auto table = geom::MakeDeviceTable(v, options);
+        auto instrument =
+            geom::ForInstrument(std::get<geom::DeviceTable>(table), v, mounting, axes);
+        times.push_back(Seconds(t0));
+        benchmark::DoNotOptimize(instrument);
+    }
+    state.counters["floors"] = Median(times) / floor;
+    state.SetLabel("torispherical drum, bends, 32 points, pressure, kg, 2 decimals");
+}
+BENCHMARK(Transmitter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

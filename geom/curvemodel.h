@@ -32,6 +32,8 @@ class CurveModel {
     // The modelled volume at level h, clamped to [low, high].
     double VolumeAt(double h) const;
 
+    // Whether this is the model of `vessel`.
+    bool Models(const Vessel& vessel) const { return &vessel == &vessel_; }
     double Low() const { return low_; }
     double High() const { return high_; }
     // The largest miss of an accepted polynomial at its check points.

@@ -483,6 +483,25 @@ LineError WorstLineError(const Vessel& vessel, std::span<const double> levels,
     return WorstOnCurve(curve, levels, percents, shares, kinks);
 }
 
+LineError WorstLineError(const Vessel& vessel, const DeviceTable& table,
+                         std::span<const double> levels, std::span<const double> percents) {
+    const detail::CurveModel* model =
+        table.curveModel && table.curveModel->Models(vessel) ? table.curveModel.get() : nullptr;
+    const bool inside = std::all_of(levels.begin(), levels.end(), [&](double h) {
+        return h >= std::max(table.spanLow, 0.0) && h <= std::min(table.spanHigh, vessel.Height());
+    });
+    if (!model || !inside || levels.size() < 2) {
+        return WorstLineError(vessel, levels, percents, table.basisLow, table.basisHigh);
+    }
+    const Scale scale{table.basisLow, table.basisHigh};
+    const std::size_t n = std::min(levels.size(), percents.size());
+    levels = levels.first(n);
+    std::vector<double> shares;
+    for (double h : levels) shares.push_back(scale.Percent(vessel.VolumeAt(h)));
+    const ShareCurve curve(vessel, scale, model);
+    return WorstOnCurve(curve, levels, percents.first(n), shares, vessel.Transitions());
+}
+
 namespace {
 
 // A list's levels: the span's two ends, the typed levels and the shape changes, each
@@ -717,9 +736,10 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options) {
     const Scale scale{table.basisLow, table.basisHigh};
     // One model of the curve over the span serves the placement of the points and both
     // measurements of the table's error.
-    const std::optional<detail::CurveModel> model =
-        FitCurve(vessel, low, high, table.basisLow, table.basisHigh);
-    const ShareCurve curve(vessel, scale, model ? &*model : nullptr);
+    if (auto model = FitCurve(vessel, low, high, table.basisLow, table.basisHigh)) {
+        table.curveModel = std::make_shared<const detail::CurveModel>(std::move(*model));
+    }
+    const ShareCurve curve(vessel, scale, table.curveModel.get());
 
     if (options.spacing == Spacing::Equal) {
         levels = EqualLevels(low, high, changes, options.points);
@@ -743,6 +763,22 @@ double RoundToDecimals(double value, int decimals) {
 
 double VolumePercentAtLevel(const Vessel& vessel, const DeviceTable& table, double level) {
     return Scale{table.basisLow, table.basisHigh}.Percent(vessel.VolumeAt(level));
+}
+
+std::vector<double> CurvePercents(const Vessel& vessel, const DeviceTable& table,
+                                  std::span<const double> levels) {
+    const Scale scale{table.basisLow, table.basisHigh};
+    const detail::CurveModel* model =
+        table.curveModel && table.curveModel->Models(vessel) ? table.curveModel.get() : nullptr;
+    const double low = std::max(table.spanLow, 0.0);
+    const double high = std::min(table.spanHigh, vessel.Height());
+    std::vector<double> percents;
+    percents.reserve(levels.size());
+    for (double h : levels) {
+        const bool modelled = model && h >= low && h <= high;
+        percents.push_back(scale.Percent(modelled ? model->VolumeAt(h) : vessel.VolumeAt(h)));
+    }
+    return percents;
 }
 
 double LevelAtVolumePercent(const Vessel& vessel, const DeviceTable& table, double percent) {

@@ -4,6 +4,7 @@
 // curve: up to 32 points of (level %, volume %) that the transmitter joins by straight
 // lines. The module chooses the levels, computes the exact volumes there and tells how far
 // the transmitter's straight lines stray from the true curve between the points.
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,10 @@
 #include "geom/vessel.h"
 
 namespace geom {
+
+namespace detail {
+class CurveModel;
+}
 
 inline constexpr int kMinTablePoints = 2;
 inline constexpr int kMaxTablePoints = 32;
@@ -85,6 +90,11 @@ struct DeviceTable {
     std::optional<int> decimals;  // of its level % and volume %, when the instrument limits them
     LineError worst;              // of this table (as rounded)
     LineError equal21;  // of 21 points at equal steps of level over the same span and basis
+    // The model of the curve over the span that the errors were searched on, kept so that
+    // the rows as an instrument reads them are measured, and the curve drawn, without
+    // fitting it again. It reads the vessel the table was made from, which must outlive it
+    // where it is used; given another vessel, the functions below ask that vessel.
+    std::shared_ptr<const detail::CurveModel> curveModel{};
 };
 
 // Why no table can be made.
@@ -130,9 +140,19 @@ TableResult MakeDeviceTable(const Vessel& vessel, const TableOptions& options);
 
 // The volume share at `level` (from the vessel's lowest point) on the table's basis.
 double VolumePercentAtLevel(const Vessel& vessel, const DeviceTable& table, double level);
+// The volume shares at many levels for drawing the curve: read from the model the table
+// was measured on (within a billionth of the basis of the vessel's own volumes), the
+// vessel's own where a level lies outside the span or there is no model.
+std::vector<double> CurvePercents(const Vessel& vessel, const DeviceTable& table,
+                                  std::span<const double> levels);
 // The level at which the vessel holds `percent` on the table's basis; shares the vessel
 // cannot hold are clamped to its empty and full levels.
 double LevelAtVolumePercent(const Vessel& vessel, const DeviceTable& table, double percent);
+
+// WorstLineError below for points within the table's span on the table's basis, searched
+// on the model of the curve the table was measured on.
+LineError WorstLineError(const Vessel& vessel, const DeviceTable& table,
+                         std::span<const double> levels, std::span<const double> percents);
 
 // The worst error of straight lines through the points (levels[i], percents[i]) against
 // the vessel's true share (V(h) - basisLow) / (basisHigh - basisLow) x 100, maximised over

@@ -122,7 +122,7 @@ void MeasureRounded(InstrumentTable& instrument, const DeviceTable& table, const
         levels.push_back(point.level);
         percents.push_back(point.percent);
     }
-    instrument.worst = WorstLineError(vessel, levels, percents, table.basisLow, table.basisHigh);
+    instrument.worst = WorstLineError(vessel, table, levels, percents);
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ DeviceChartContent MakeDeviceChart(const geom::Vessel& vessel, const geom::Devic
     for (const auto& row : table.rows) levels.push_back(row.level);
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-    for (double level : levels) {
-        const double exact = geom::VolumePercentAtLevel(vessel, table, level);
+    const std::vector<double> exacts = geom::CurvePercents(vessel, table, levels);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double level = levels[i];
+        const double exact = exacts[i];
         content.curve.emplace_back(percentOf(level), exact);
         // Below 1e-9 point a difference is rounding, not the transmitter's error.
         const double miss = TransmitterLine(table, level) - exact;
