@@ -133,17 +133,20 @@ bool ReadShapeOption(CommandLine& line, std::string_view arg) {
     } else if (arg == "--check") {
         line.check = true;
     } else if (line.vessel.Take(arg)) {
-    } else if (arg.starts_with("--levels=")) {
-        if (line.levels) {
-            line.problem = "--levels is given twice";
+    } else if (arg.starts_with("--levels=") || arg.starts_with("--volumes=")) {
+        const bool levels = arg.starts_with("--levels=");
+        const std::string name = levels ? "--levels" : "--volumes";
+        std::optional<std::vector<double>>& into = levels ? line.levels : line.volumes;
+        if (into) {
+            line.problem = name + " is given twice";
             return true;
         }
-        auto list = ParseNumberList(arg.substr(std::strlen("--levels=")));
+        auto list = ParseNumberList(arg.substr(name.size() + 1));
         if (const auto* problem = std::get_if<std::string>(&list)) {
-            line.problem = "--levels: " + *problem;
+            line.problem = name + ": " + *problem;
             return true;
         }
-        line.levels = std::get<std::vector<double>>(std::move(list));
+        into = std::get<std::vector<double>>(std::move(list));
     } else if (arg.starts_with("--format=")) {
         const auto format = ParseFormat(arg.substr(std::strlen("--format=")));
         if (!format) {

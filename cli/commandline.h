@@ -31,7 +31,8 @@ struct CommandLine {
     bool batch = false;  // --batch
     bool check = false;  // --check
     VesselOptions vessel;
-    std::optional<std::vector<double>> levels;  // --levels
+    std::optional<std::vector<double>> levels;   // --levels
+    std::optional<std::vector<double>> volumes;  // --volumes
     // --device: the table's choices as given, the span's ends where given.
     geom::TableOptions table;
     bool pointsGiven = false;

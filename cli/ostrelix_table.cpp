@@ -64,7 +64,7 @@ const std::string kUsage =
     "       ostrelix-table [--format=text|json] --batch < cases   "
     "(SHAPE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 per line)\n"
     "       ostrelix-table [--format=FORMAT] [--digits=all|shown] VESSEL OPTIONS\n"
-    "           [--levels=H1,H2,...]\n"
+    "           [--levels=H1,H2,...] [--volumes=V1,V2,...]\n"
     "       ostrelix-table --device ...   (a transmitter's exact table: see "
     "ostrelix-table --device --help)\n"
     "FORMAT is text (the default), tsv, csv or json.\n"
@@ -77,7 +77,8 @@ const std::string kUsage =
     "--check adds the exact share of the true vessel and the difference to every point.\n"
     "VESSEL OPTIONS:\n" +
     cli::VesselOptionsUsage() +
-    "  --levels: levels from the vessel's lowest point, answered with the filled volume.\n";
+    "  --levels: levels from the vessel's lowest point, answered with the filled volume.\n"
+    "  --volumes: volumes, answered with the level at which the vessel holds each.\n";
 
 using cli::Format;
 using cli::ParseFormat;
@@ -272,8 +273,9 @@ int VesselFailure(Format format, const char* kind, std::string_view message) {
     return 1;
 }
 
-int RunVessel(const cli::VesselSpec& spec, const std::vector<double>& levels, Format format,
-              ostrelix::num::Digits digits, std::string_view sep) {
+int RunVessel(const cli::VesselSpec& spec, const std::vector<double>& levels,
+              const std::vector<double>& volumes, Format format, ostrelix::num::Digits digits,
+              std::string_view sep) {
     const geom::Built built = cli::BuildVessel(spec);
     if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
         return VesselFailure(format, "vessel", none->reason);
@@ -284,8 +286,11 @@ int RunVessel(const cli::VesselSpec& spec, const std::vector<double>& levels, Fo
     if (const auto problem = cli::LevelProblem(vessel, levels)) {
         return VesselFailure(format, "levels", *problem);
     }
+    if (const auto problem = cli::VolumeProblem(vessel, volumes)) {
+        return VesselFailure(format, "volumes", *problem);
+    }
     Output output;
-    cli::AppendVessel(output.Buffer(), vessel, levels, format, digits, sep);
+    cli::AppendVessel(output.Buffer(), vessel, levels, volumes, format, digits, sep);
     return output.Flush() ? 0 : output.Failed();
 }
 
@@ -362,11 +367,12 @@ int main(int argc, char** argv) {
         }
         auto spec = line.vessel.Spec();
         if (const auto* problem = std::get_if<std::string>(&spec)) return Usage(*problem);
-        return RunVessel(std::get<cli::VesselSpec>(spec),
-                         line.levels.value_or(std::vector<double>{}), line.format, line.digits,
-                         sep);
+        return RunVessel(
+            std::get<cli::VesselSpec>(spec), line.levels.value_or(std::vector<double>{}),
+            line.volumes.value_or(std::vector<double>{}), line.format, line.digits, sep);
     }
     if (line.levels) return Usage("--levels belongs to the vessel options");
+    if (line.volumes) return Usage("--volumes belongs to the vessel options");
     if (line.batch && line.check) return Usage("--check answers one table, not a batch");
     if (line.batch) {
         // A batch answers line by line: text or one JSON object per line.

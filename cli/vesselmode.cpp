@@ -24,6 +24,19 @@ std::optional<std::string> LevelProblem(const geom::Vessel& vessel,
     return std::nullopt;
 }
 
+std::optional<std::string> VolumeProblem(const geom::Vessel& vessel,
+                                         const std::vector<double>& volumes) {
+    const double total = vessel.TotalVolume();
+    for (double volume : volumes) {
+        if (!(volume >= 0 && volume <= total)) {
+            return "--volumes: " + ostrelix::num::Shortest(volume) +
+                   " is more than the vessel holds or below 0: it holds 0 to " +
+                   ostrelix::num::Shortest(total);
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 struct Row {
@@ -86,13 +99,17 @@ void AppendDelimitedRows(std::string& out, double total, double height,
 }  // namespace
 
 void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vector<double>& levels,
-                  Format format, num::Digits digits, std::string_view decimalSeparator) {
+                  const std::vector<double>& volumes, Format format, num::Digits digits,
+                  std::string_view decimalSeparator) {
     const double total = vessel.TotalVolume();
     const double height = vessel.Height();
     std::vector<Row> rows;
     for (double level : levels) {
         const double volume = vessel.VolumeAt(level);
         rows.push_back({level, volume, volume / total * 100});
+    }
+    for (double volume : volumes) {
+        rows.push_back({geom::LevelAtVolume(vessel, volume), volume, volume / total * 100});
     }
 
     if (format == Format::Json) {

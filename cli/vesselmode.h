@@ -2,7 +2,8 @@
 #pragma once
 // The companion's answer for a vessel described by options (cli/vesseloptions.h):
 // its total volume and height, and at each level asked for (--levels, from the vessel's
-// lowest point) the filled volume and its share of the total.
+// lowest point) the filled volume and its share of the total; then for each volume asked
+// for (--volumes) the level at which the vessel holds it, with the volume and its share.
 //
 //   text  "Total volume<TAB>V", "Height<TAB>H", "Level<TAB>Volume<TAB>Volume %", then a
 //         line per level;
@@ -24,7 +25,12 @@ namespace cli {
 std::optional<std::string> LevelProblem(const geom::Vessel& vessel,
                                         const std::vector<double>& levels);
 
+// Why a volume cannot be answered (below 0 or above the vessel's total), or nothing.
+std::optional<std::string> VolumeProblem(const geom::Vessel& vessel,
+                                         const std::vector<double>& volumes);
+
 void AppendVessel(std::string& out, const geom::Vessel& vessel, const std::vector<double>& levels,
-                  Format format, ostrelix::num::Digits digits, std::string_view decimalSeparator);
+                  const std::vector<double>& volumes, Format format, ostrelix::num::Digits digits,
+                  std::string_view decimalSeparator);
 
 }  // namespace cli

@@ -108,8 +108,14 @@ bool VesselOptions::Take(std::string_view arg) {
         {"--depth", &VesselOptions::depth_},
         {"--depth-bottom", &VesselOptions::depthBottom_},
         {"--depth-top", &VesselOptions::depthTop_},
+        {"--depth-left", &VesselOptions::depthLeft_},
+        {"--depth-right", &VesselOptions::depthRight_},
         {"--f", &VesselOptions::f_},
         {"--k", &VesselOptions::k_},
+        {"--f-left", &VesselOptions::fLeft_},
+        {"--k-left", &VesselOptions::kLeft_},
+        {"--f-right", &VesselOptions::fRight_},
+        {"--k-right", &VesselOptions::kRight_},
     };
     static constexpr const char* kWords[] = {"--vessel", "--heads", "--bottom", "--top"};
 
@@ -178,6 +184,10 @@ std::optional<HeadKind> VesselOptions::KindOf(std::string_view name, std::string
 void VesselOptions::TakeHeads(std::string_view name, std::string_view value) {
     if (name == "--heads") {
         if (!Once(left_.has_value(), name)) return;
+        if (value.find("concave-") != std::string_view::npos) {
+            Fail("--heads: only a standing vessel's bottom can be concave, not " + Quoted(value));
+            return;
+        }
         const std::size_t comma = value.find(',');
         left_ = KindOf(name, value.substr(0, comma)).value_or(HeadKind::Flat);
         right_ = left_;
@@ -193,6 +203,17 @@ void VesselOptions::TakeHeads(std::string_view name, std::string_view value) {
     }
     std::optional<HeadKind>& head = name == "--bottom" ? bottom_ : top_;
     if (!Once(head.has_value(), name)) return;
+    // A bottom dished upward into the vessel: "concave-" before its kind.
+    constexpr std::string_view kConcave = "concave-";
+    if (value.starts_with(kConcave)) {
+        if (name != "--bottom") {
+            Fail(std::string(name) + ": only a standing vessel's bottom can be concave, not " +
+                 Quoted(value));
+            return;
+        }
+        value.remove_prefix(kConcave.size());
+        concaveBottom_ = true;
+    }
     head = KindOf(name, value).value_or(HeadKind::Flat);
 }
 
@@ -212,6 +233,7 @@ std::variant<VesselSpec, std::string> VesselOptions::Spec() const {
     spec.straight = drum ? *length_ : *height_;
     spec.first.kind = (drum ? left_ : bottom_).value_or(HeadKind::Flat);
     spec.second.kind = (drum ? right_ : top_).value_or(HeadKind::Flat);
+    spec.first.concave = !drum && concaveBottom_;
     spec.overflow = overflow_;
 
     if (auto problem = TakeDepths(spec, drum)) return *problem;
@@ -233,6 +255,12 @@ std::optional<std::string> VesselOptions::ForeignOption(bool drum) const {
         {top_.has_value(), "--top", false},
         {depthBottom_.has_value(), "--depth-bottom", false},
         {depthTop_.has_value(), "--depth-top", false},
+        {depthLeft_.has_value(), "--depth-left", true},
+        {depthRight_.has_value(), "--depth-right", true},
+        {fLeft_.has_value(), "--f-left", true},
+        {kLeft_.has_value(), "--k-left", true},
+        {fRight_.has_value(), "--f-right", true},
+        {kRight_.has_value(), "--k-right", true},
     };
     for (const auto& o : foreign) {
         if (o.given && o.ofDrum != drum) {
@@ -244,59 +272,80 @@ std::optional<std::string> VesselOptions::ForeignOption(bool drum) const {
     return std::nullopt;
 }
 
-// Depths: a drum's heads share --depth; a standing vessel's heads take their own, or
-// --depth for both. Each head that takes a depth gets it; what is missing or given for
-// no head is said.
+// Depths: each head takes its own (a drum's --depth-left and --depth-right, a standing
+// vessel's --depth-bottom and --depth-top), or --depth for both. Each head that takes a
+// depth gets it; what is missing or given for no head is said.
 std::optional<std::string> VesselOptions::TakeDepths(VesselSpec& spec, bool drum) const {
-    const char* firstName = drum ? "left head" : "bottom";
-    const char* secondName = drum ? "right head" : "top";
-    const std::optional<double> firstDepth = drum ? depth_ : depthBottom_ ? depthBottom_ : depth_;
-    const std::optional<double> secondDepth = drum ? depth_ : depthTop_ ? depthTop_ : depth_;
-    const bool firstTakes = TakesDepth(spec.first.kind);
-    const bool secondTakes = TakesDepth(spec.second.kind);
-    auto depthOption = [&](bool first) -> std::string {
-        if (drum) return "--depth";
-        return first ? "--depth-bottom (or --depth)" : "--depth-top (or --depth)";
+    struct Side {
+        geom::Head& head;
+        const char* name;    // "left head", "bottom", ...
+        const char* option;  // its own depth option
+        const std::optional<double>& own;
     };
-    if (firstTakes && !firstDepth) {
-        return depthOption(true) + " is missing: the " + Word(spec.first.kind) + " " + firstName +
-               " needs its depth";
+    const Side sides[] = {
+        {spec.first, drum ? "left head" : "bottom", drum ? "--depth-left" : "--depth-bottom",
+         drum ? depthLeft_ : depthBottom_},
+        {spec.second, drum ? "right head" : "top", drum ? "--depth-right" : "--depth-top",
+         drum ? depthRight_ : depthTop_},
+    };
+    bool depthUsed = false;
+    for (const Side& side : sides) {
+        const bool takes = TakesDepth(side.head.kind);
+        if (side.own && !takes) {
+            return std::string(side.option) + " is given, but the " + Word(side.head.kind) + " " +
+                   side.name + " takes no depth";
+        }
+        if (!takes) continue;
+        const std::optional<double> depth = side.own ? side.own : depth_;
+        if (!depth) {
+            return std::string(side.option) + " (or --depth) is missing: the " +
+                   Word(side.head.kind) + " " + side.name + " needs its depth";
+        }
+        depthUsed = depthUsed || !side.own;
+        side.head.depth = *depth;
     }
-    if (secondTakes && !secondDepth) {
-        return depthOption(false) + " is missing: the " + Word(spec.second.kind) + " " +
-               secondName + " needs its depth";
-    }
-    if (depthBottom_ && !firstTakes) {
-        return std::string("--depth-bottom is given, but the ") + Word(spec.first.kind) +
-               " bottom takes no depth";
-    }
-    if (depthTop_ && !secondTakes) {
-        return std::string("--depth-top is given, but the ") + Word(spec.second.kind) +
-               " top takes no depth";
-    }
-    const bool depthUsed =
-        (firstTakes && !(!drum && depthBottom_)) || (secondTakes && !(!drum && depthTop_));
     if (depth_ && !depthUsed) {
         return "--depth is given, but no head takes it (only " +
                KindList([](const geom::HeadKindFacts& row) { return TakesDepth(row.kind); },
                         " and ") +
                " heads do)";
     }
-    if (firstTakes) spec.first.depth = *firstDepth;
-    if (secondTakes) spec.second.depth = *secondDepth;
-
     return std::nullopt;
 }
 
-// A torispherical head's radii, given for it and only for it.
+// A torispherical head's radii, given for it and only for it: --f and --k for every such
+// head, or a drum's --f-left, --k-left, --f-right, --k-right for one end.
 std::optional<std::string> VesselOptions::TakeRadii(VesselSpec& spec) const {
-    const bool radii = TakesRadii(spec.first.kind) || TakesRadii(spec.second.kind);
-    if (radii && (!f_ || !k_)) {
-        return std::string(f_ ? "--k" : "--f") +
-               " is missing: a torispherical head needs its dish radius --f and knuckle "
-               "radius --k, as multiples of the diameter";
+    struct Side {
+        geom::Head& head;
+        const std::optional<double>& f;
+        const std::optional<double>& k;
+        const char* suffix;
+    };
+    const Side sides[] = {{spec.first, fLeft_, kLeft_, "-left"},
+                          {spec.second, fRight_, kRight_, "-right"}};
+    bool shared = false;
+    for (const Side& side : sides) {
+        const bool own = side.f || side.k;
+        if (!TakesRadii(side.head.kind)) {
+            if (own) {
+                return std::string(side.f ? "--f" : "--k") + side.suffix +
+                       " is given, but that head is not torispherical with radii typed";
+            }
+            continue;
+        }
+        const std::optional<double> f = side.f ? side.f : f_;
+        const std::optional<double> k = side.k ? side.k : k_;
+        if (!f || !k) {
+            return std::string(f ? "--k" : "--f") +
+                   " is missing: a torispherical head needs its dish radius --f and knuckle "
+                   "radius --k, as multiples of the diameter";
+        }
+        shared = shared || !side.f || !side.k;
+        side.head.f = *f;
+        side.head.k = *k;
     }
-    if (!radii && (f_ || k_)) {
+    if ((f_ || k_) && !shared) {
         return std::string(f_ ? "--f" : "--k") + " is given, but no head is torispherical (" +
                KindList(
                    [](const geom::HeadKindFacts& row) {
@@ -304,12 +353,6 @@ std::optional<std::string> VesselOptions::TakeRadii(VesselSpec& spec) const {
                    },
                    " and ") +
                " have their radii built in)";
-    }
-    for (geom::Head* head : {&spec.first, &spec.second}) {
-        if (TakesRadii(head->kind)) {
-            head->f = *f_;
-            head->k = *k_;
-        }
     }
     return std::nullopt;
 }

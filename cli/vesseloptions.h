@@ -9,7 +9,10 @@
 //         ellipsoidal, conical, spherical, din28011, din28013, asme-fd, torispherical
 //   --depth=A           the depth of the ellipsoidal, conical and spherical heads
 //   --depth-bottom=A    --depth-top=A   (a standing vessel's heads one by one)
+//   --depth-left=A      --depth-right=A (a drum's heads one by one)
 //   --f=F --k=K         a torispherical head's dish and knuckle radii, times D
+//   --f-left= --k-left= --f-right= --k-right=   (a drum's torispherical ends one by one)
+//   --bottom=concave-KIND   a bottom dished upward, levels from the shell's bottom edge
 //
 // L and H are the straight (cylindrical) length and height; a drum's one KIND closes both
 // ends; heads not named are flat. Numbers are written with "." whatever the locale, as in
@@ -69,7 +72,9 @@ class VesselOptions {
     std::string error_;
     std::string overflow_;
     std::optional<VesselKind> kind_;
-    std::optional<double> diameter_, length_, height_, depth_, depthBottom_, depthTop_, f_, k_;
+    std::optional<double> diameter_, length_, height_, depth_, depthBottom_, depthTop_, depthLeft_,
+        depthRight_, f_, k_, fLeft_, kLeft_, fRight_, kRight_;
+    bool concaveBottom_ = false;
     std::optional<geom::HeadKind> left_, right_, bottom_, top_;
 };
 

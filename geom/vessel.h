@@ -44,7 +44,9 @@ enum class NoVesselKind {
     DishRadiusTooSmall,    // f below 0.5
     FlatEndsNeedStraight,  // field: "length" (a drum) or "height" (a standing vessel)
     UnknownHeadKind,
-    Other,  // only the sentence (a number beyond range named by the caller)
+    ConcaveTooDeep,    // a concave bottom deeper than the straight height
+    ConcaveNotBottom,  // a concave head anywhere but at a standing vessel's bottom
+    Other,             // only the sentence (a number beyond range named by the caller)
 };
 
 struct NoVessel {
@@ -86,6 +88,10 @@ struct Head {
     double depth = 0;  // Ellipsoidal, Conical, Spherical
     double f = 0;      // Torispherical: dish radius f x D
     double k = 0;      // Torispherical: knuckle radius k x D
+    // A standing vessel's bottom dished upward into the vessel: the levels are then measured
+    // from the bottom edge of the shell, and the dish takes its volume from the straight
+    // part (it must fit within the straight height).
+    bool concave = false;
 };
 
 // The depth of a head on a vessel of diameter D (for the typed kinds, the typed depth;
@@ -96,7 +102,8 @@ double HeadDepth(const Head& head, double diameter);
 Built LyingDrum(double diameter, double length, const Head& left, const Head& right);
 
 // A standing vessel: diameter D, straight (cylindrical) height H, a bottom and a top head.
-// Levels run from the lowest point of the bottom head.
+// Levels run from the lowest point of the bottom head, or for a concave bottom from the
+// bottom edge of the shell.
 Built StandingVessel(double diameter, double height, const Head& bottom, const Head& top);
 
 // A lying drum or a standing vessel with heads as the user describes it: the one

@@ -52,28 +52,38 @@ class LyingDrumVessel final : public Vessel {
 // A cylinder of diameter D standing upright, straight height H, on a bottom head with
 // its apex down and under a top head with its apex up. Levels from the bottom apex: the
 // bottom head's band [0, a_b], the straight band [a_b, a_b + H], the top head's band.
+//
+// A concave bottom (dished upward, apex up inside the shell) adds no height: levels run
+// from the shell's bottom edge, and below the dish's apex the liquid is the straight band
+// less the part of the dish beneath the level.
 class StandingVesselImpl final : public Vessel {
   public:
-    StandingVesselImpl(double diameter, double height, HeadSolid bottom, HeadSolid top)
-        : d_(diameter), h_(height), bottom_(bottom), top_(top) {}
+    StandingVesselImpl(double diameter, double height, HeadSolid bottom, HeadSolid top,
+                       bool concave)
+        : d_(diameter), h_(height), bottom_(bottom), top_(top), concave_(concave) {}
 
-    double Height() const override { return bottom_.a + h_ + top_.a; }
-    double TotalVolume() const override { return bottom_.volume + Straight(h_) + top_.volume; }
+    double Height() const override { return Below() + h_ + top_.a; }
+    double TotalVolume() const override { return Bottom() + Straight(h_) + top_.volume; }
     double VolumeAt(double h) const override {
         h = ClampLevel(h, Height());
-        if (h <= bottom_.a) return bottom_.VolumeFromApex(h);
-        if (h <= bottom_.a + h_) return bottom_.volume + Straight(h - bottom_.a);
+        if (concave_) {
+            if (h <= h_) return Straight(h) - DishBelow(h);
+        } else {
+            if (h <= bottom_.a) return bottom_.VolumeFromApex(h);
+            if (h <= bottom_.a + h_) return bottom_.volume + Straight(h - bottom_.a);
+        }
         // In the top head the empty space above the level is an apex-up head part.
         const double empty = top_.VolumeFromApex(Height() - h);
-        return bottom_.volume + Straight(h_) + (top_.volume - empty);
+        return Bottom() + Straight(h_) + (top_.volume - empty);
     }
-    // The two tangent lines, where a head meets the straight band; a flat head has none
-    // inside the level range. The junction of knuckle and dish inside a torispherical head
-    // is not listed: the section's outline turns without a corner there.
+    // The two tangent lines, where a head meets the straight band (for a concave bottom,
+    // its apex and the straight band's top); a flat head has none inside the level range.
+    // The junction of knuckle and dish inside a torispherical head is not listed: the
+    // section's outline turns without a corner there.
     std::vector<double> Transitions() const override {
         std::vector<double> levels;
         const double top = Height();
-        for (double level : {bottom_.a, bottom_.a + h_}) {
+        for (double level : {bottom_.a, Below() + h_}) {
             if (level > 0.0 && level < top && (levels.empty() || levels.back() < level)) {
                 levels.push_back(level);
             }
@@ -86,9 +96,19 @@ class StandingVesselImpl final : public Vessel {
         const double r = 0.5 * d_;
         return kPi * r * r * height;
     }
+    // The height the bottom head adds below the straight band, and the volume it adds.
+    double Below() const { return concave_ ? 0.0 : bottom_.a; }
+    double Bottom() const { return concave_ ? -bottom_.volume : bottom_.volume; }
+    // A concave bottom's volume beneath level h: all of it above its apex, else all but
+    // the part between the level and the apex.
+    double DishBelow(double h) const {
+        if (h >= bottom_.a) return bottom_.volume;
+        return bottom_.volume - bottom_.VolumeFromApex(bottom_.a - h);
+    }
 
     double d_, h_;
     HeadSolid bottom_, top_;
+    bool concave_;
 };
 
 bool PositiveFinite(double x) { return std::isfinite(x) && x > 0.0; }
@@ -183,6 +203,12 @@ NoVessel Refusal(NoVesselKind kind, std::string field, int number) {
             break;
         case NoVesselKind::UnknownHeadKind:
             reason = "This kind of head is not known.";
+            break;
+        case NoVesselKind::ConcaveTooDeep:
+            reason = "A concave bottom cannot be deeper than the straight height.";
+            break;
+        case NoVesselKind::ConcaveNotBottom:
+            reason = "Only a standing vessel's bottom can be concave.";
             break;
         case NoVesselKind::Other:
             reason = field;
@@ -283,6 +309,7 @@ Built HeadedCylinder(double diameter, double straight, const Head& first, const 
 }  // namespace
 
 Built LyingDrum(double diameter, double length, const Head& left, const Head& right) {
+    if (left.concave || right.concave) return Refusal(NoVesselKind::ConcaveNotBottom);
     return HeadedCylinder(diameter, length, left, right, "length",
                           [](double d, double l, const HeadSolid& left, const HeadSolid& right) {
                               return std::make_unique<LyingDrumVessel>(d, l, left, right);
@@ -290,9 +317,14 @@ Built LyingDrum(double diameter, double length, const Head& left, const Head& ri
 }
 
 Built StandingVessel(double diameter, double height, const Head& bottom, const Head& top) {
+    if (top.concave) return Refusal(NoVesselKind::ConcaveNotBottom);
+    const bool concave = bottom.concave && bottom.kind != HeadKind::Flat;
+    if (concave && !detail::HeadProblem(bottom, diameter) && HeadDepth(bottom, diameter) > height) {
+        return Refusal(NoVesselKind::ConcaveTooDeep);
+    }
     return HeadedCylinder(diameter, height, bottom, top, "height",
-                          [](double d, double h, const HeadSolid& b, const HeadSolid& t) {
-                              return std::make_unique<StandingVesselImpl>(d, h, b, t);
+                          [concave](double d, double h, const HeadSolid& b, const HeadSolid& t) {
+                              return std::make_unique<StandingVesselImpl>(d, h, b, t, concave);
                           });
 }
 

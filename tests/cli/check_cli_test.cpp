@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "calc/computation.h"
 #include "crosscheck/crosscheck.h"
 #include "json_reader.h"
@@ -256,6 +257,59 @@ TEST(CompanionCheck, ErrorsAndUsageAsWithoutTheCheck) {
     const auto full = Companion({"--check", "9", "10", "2", "0", "0"}, "", clitest::Sink::Full);
     EXPECT_EQ(full.exitCode, 74);
     EXPECT_NE(full.err.find("cannot write to standard output"), std::string::npos);
+}
+
+// The level at a volume: the levels --volumes answers hold their volumes again (1e-9
+// relative) on a drum with two different heads and on a concave bottom; a volume the vessel
+// cannot hold is refused.
+TEST(CompanionVessel, LevelsAtTheVolumes) {
+    const std::vector<std::vector<std::string>> vessels{
+        {"--vessel=drum", "--diameter=2", "--length=6", "--heads=2:1,conical", "--depth-right=0.7"},
+        {"--vessel=standing", "--diameter=3", "--height=4", "--bottom=concave-spherical",
+         "--depth-bottom=0.6", "--top=2:1"},
+    };
+    for (std::vector<std::string> args : vessels) {
+        args.insert(args.begin(), "--format=json");
+        std::vector<std::string> all = args;
+        all.push_back("--levels=1");
+        const auto total = Companion(all);
+        ASSERT_EQ(total.exitCode, 0) << total.err;
+        const double full = Double(jsontest::Parse(total.out)["totalVolume"]);
+        const double volumes[] = {0,          full * 1e-6,  full * 0.05, full / 3,
+                                  full * 0.5, full * 0.999, full};
+        std::string list;
+        for (double v : volumes) list += (list.empty() ? "" : ",") + ostrelix::num::Shortest(v);
+        args.push_back("--volumes=" + list);
+        args.push_back("--levels=0.5");
+        const auto r = Companion(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const Value answer = jsontest::Parse(r.out);
+        const auto& rows = answer["rows"].items;
+        ASSERT_EQ(rows.size(), 8u);
+        // The level's row first, then the volumes' rows, each level read back by the levels
+        // it names.
+        std::string levels;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(Double(rows[i]["volume"]), volumes[i - 1]);
+            levels +=
+                (levels.empty() ? "" : ",") + ostrelix::num::Shortest(Double(rows[i]["level"]));
+        }
+        std::vector<std::string> back(args.begin(), args.end() - 2);
+        back.push_back("--levels=" + levels);
+        const auto again = Companion(back);
+        ASSERT_EQ(again.exitCode, 0) << again.err;
+        const Value readBack = jsontest::Parse(again.out);
+        const auto& read = readBack["rows"].items;
+        ASSERT_EQ(read.size(), 7u);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_NEAR(Double(read[i]["volume"]), volumes[i], 1e-9 * full) << i;
+        }
+        std::vector<std::string> over(args.begin(), args.end() - 2);
+        over.push_back("--volumes=" + ostrelix::num::Shortest(full * 1.01));
+        const auto beyond = Companion(over);
+        EXPECT_EQ(beyond.exitCode, 1);
+        EXPECT_NE(beyond.out.find("--volumes: "), std::string::npos) << beyond.out;
+    }
 }
 
 // A drum and a standing vessel from options: the published volumes (inches, US gallons of

@@ -274,7 +274,7 @@ TEST(CompanionDevice, RefusalsAndUsageErrors) {
         // The vessel options' own problems are told as the other modes tell them.
         {{"--vessel=drum", "--diameter=2", "--length=3", "--heads=conical"},
          64,
-         "--depth is missing"},
+         "--depth-left (or --depth) is missing"},
         {{"--vessel=drum", "--diameter=2,5", "--length=3"},
          64,
          "--diameter: '2,5' is not a number"},

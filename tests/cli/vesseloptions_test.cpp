@@ -34,8 +34,8 @@ TEST(VesselOptions, NumbersAreDecimalWithAPoint) {
         ASSERT_TRUE(v) << g.text;
         EXPECT_EQ(*v, g.value) << g.text;
     }
-    for (const char* bad : {"", "1,5", "1e", "inf", "nan", "0x10", " 1", "1 ", "+-1", "++1",
-                            "--1", "1.5.2", "1m"}) {
+    for (const char* bad :
+         {"", "1,5", "1e", "inf", "nan", "0x10", " 1", "1 ", "+-1", "++1", "--1", "1.5.2", "1m"}) {
         EXPECT_FALSE(cli::ParseOptionNumber(bad)) << bad;
     }
     // Numbers beyond the range of a double are numbers still: too large an infinity of
@@ -45,7 +45,7 @@ TEST(VesselOptions, NumbersAreDecimalWithAPoint) {
     const struct {
         const char* text;
         double value;
-    } beyond[] = {{"1e999", inf},   {"-1e999", -inf},   {"1e-400", tiny},
+    } beyond[] = {{"1e999", inf},     {"-1e999", -inf},   {"1e-400", tiny},
                   {"-1e-400", -tiny}, {"1e-310", 1e-310}, {"+1e5000", inf}};
     for (const auto& b : beyond) {
         const auto v = cli::ParseOptionNumber(b.text);
@@ -133,7 +133,7 @@ TEST(VesselOptions, RefusesWithAReason) {
         {{"--vessel=standing", "--diameter=2", "--height=5", "--heads=2:1"},
          "--heads is an option of a lying drum, not of a standing vessel"},
         {{"--vessel=drum", "--diameter=2", "--length=5", "--heads=conical"},
-         "--depth is missing: the conical left head needs its depth"},
+         "--depth-left (or --depth) is missing: the conical left head needs its depth"},
         {{"--vessel=standing", "--diameter=2", "--height=5", "--top=ellipsoidal"},
          "--depth-top (or --depth) is missing: the ellipsoidal top needs its depth"},
         {{"--vessel=standing", "--diameter=2", "--height=5", "--bottom=2:1", "--depth-bottom=1"},
@@ -144,6 +144,18 @@ TEST(VesselOptions, RefusesWithAReason) {
         {{"--vessel=drum", "--diameter=2", "--length=5", "--heads=torispherical", "--f=1"},
          "--k is missing: a torispherical head needs its dish radius --f and knuckle radius --k, "
          "as multiples of the diameter"},
+        {{"--vessel=drum", "--diameter=2", "--length=5", "--heads=conical,flat", "--depth-left=1",
+          "--depth-right=1"},
+         "--depth-right is given, but the flat right head takes no depth"},
+        {{"--vessel=drum", "--diameter=2", "--length=5", "--heads=flat,torispherical",
+          "--f-left=1"},
+         "--f-left is given, but that head is not torispherical with radii typed"},
+        {{"--vessel=standing", "--diameter=2", "--height=5", "--depth-left=1"},
+         "--depth-left is an option of a lying drum, not of a standing vessel"},
+        {{"--vessel=standing", "--diameter=2", "--height=5", "--top=concave-conical"},
+         "--top: only a standing vessel's bottom can be concave, not 'concave-conical'"},
+        {{"--vessel=drum", "--diameter=2", "--length=5", "--heads=concave-conical"},
+         "--heads: only a standing vessel's bottom can be concave, not 'concave-conical'"},
         {{"--vessel=drum", "--diameter=2", "--length=5", "--heads=din28011", "--k=0.1"},
          "--k is given, but no head is torispherical (din28011, din28013 and asme-fd have their "
          "radii built in)"},
@@ -194,6 +206,15 @@ TEST(VesselOptions, BuildsVesselsWithThePublishedVolumes) {
           "--k=0.06"},
          132,
          7302.146666890221},
+        // Concave bottoms, dished 33 upward into a shell of 113.
+        {{"--vessel=standing", "--diameter=113", "--height=113", "--bottom=concave-conical",
+          "--depth-bottom=33"},
+         15,
+         251.15825565795188},
+        {{"--vessel=standing", "--diameter=113", "--height=113", "--bottom=concave-torispherical",
+          "--f=0.71", "--k=0.081"},
+         50,
+         1468.762358198084},
     };
     for (const auto& c : cases) {
         const auto s = Spec(c.args);
@@ -205,6 +226,20 @@ TEST(VesselOptions, BuildsVesselsWithThePublishedVolumes) {
         EXPECT_NEAR(vessel.VolumeAt(c.level) / kGallon, c.gallons, c.gallons * 1e-9)
             << c.args[3] << " at " << c.level;
     }
+    // A drum whose ends differ in kind, depth and radii: each end as the published drum with
+    // two such ends holds half of it.
+    const auto mixed = Spec({"--vessel=drum", "--diameter=108", "--length=156",
+                             "--heads=ellipsoidal,torispherical", "--depth-left=42", "--f-right=1",
+                             "--k-right=0.06"});
+    ASSERT_TRUE(std::holds_alternative<cli::VesselSpec>(mixed)) << std::get<std::string>(mixed);
+    const auto& ends = std::get<cli::VesselSpec>(mixed);
+    EXPECT_EQ(ends.first.depth, 42);
+    EXPECT_EQ(ends.second.f, 1);
+    EXPECT_EQ(ends.second.k, 0.06);
+    const auto drum = cli::BuildVessel(ends);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<geom::Vessel>>(drum));
+    EXPECT_NEAR(std::get<std::unique_ptr<geom::Vessel>>(drum)->VolumeAt(36) / kGallon,
+                (2380.9565415578145 + 2028.626670842139) / 2, 1e-9 * 2200);
     // A head the diameter cannot take describes no vessel.
     const auto s =
         Spec({"--vessel=drum", "--diameter=2", "--length=5", "--heads=spherical", "--depth=1.5"});

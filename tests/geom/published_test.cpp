@@ -111,6 +111,72 @@ TEST(PublishedVolumes, StandingVesselOnABottomHead) {
     }
 }
 
+// Concave bottoms, dished upward 33 in into a shell of 113 in, the levels from the shell's
+// bottom edge; the torispherical dish's depth follows from f and k.
+TEST(PublishedVolumes, StandingVesselOnAConcaveBottom) {
+    const HeadCase cases[] = {
+        {"conical",
+         {HeadKind::Conical, 33, 0, 0, true},
+         {{15, 251.15825565795188}, {50, 1693.1654406426783}, {113, 4428.278844757774}}},
+        {"ellipsoidal",
+         {HeadKind::Ellipsoidal, 33, 0, 0, true},
+         {{15, 44.84968851034856}, {50, 1215.605957384487}, {113, 3950.7193614995826}}},
+        {"spherical",
+         {HeadKind::Spherical, 33, 0, 0, true},
+         {{15, 112.81405437348528}, {50, 1372.9286894955042}, {113, 4108.042093610599}}},
+        {"torispherical f=0.71 k=0.081",
+         {HeadKind::Torispherical, 0, 0.71, 0.081, true},
+         {{15, 103.88569287163769}, {50, 1468.762358198084}, {113, 4203.87576231318}}},
+    };
+    for (const auto& c : cases) {
+        // A straight height of 113: the last level is the vessel full.
+        auto vessel = Take(geom::StandingVessel(113, 113, c.head, Head{}));
+        ASSERT_NE(vessel, nullptr) << c.name;
+        EXPECT_EQ(vessel->Height(), 113) << c.name;
+        for (const auto& p : c.points) {
+            ExpectRelative(vessel->VolumeAt(p.level) / kGallon, p.gallons, 1e-9,
+                           std::string(c.name) + " at " + std::to_string(p.level));
+        }
+        ExpectRelative(vessel->TotalVolume() / kGallon, c.points[2].gallons, 1e-9, c.name);
+    }
+    // A dish that does not fit the shell, and a concave head where none can be.
+    const Head dish{HeadKind::Conical, 33, 0, 0, true};
+    const struct {
+        geom::Built built;
+        geom::NoVesselKind kind;
+    } refused[] = {
+        {geom::StandingVessel(113, 30, dish, Head{}), geom::NoVesselKind::ConcaveTooDeep},
+        {geom::StandingVessel(113, 60, Head{}, dish), geom::NoVesselKind::ConcaveNotBottom},
+        {geom::LyingDrum(113, 60, dish, Head{}), geom::NoVesselKind::ConcaveNotBottom},
+    };
+    for (const auto& r : refused) {
+        ASSERT_TRUE(std::holds_alternative<geom::NoVessel>(r.built));
+        EXPECT_EQ(std::get<geom::NoVessel>(r.built).kind, r.kind);
+    }
+}
+
+// A drum whose two ends differ holds, at every level, half of each of the two drums whose
+// ends are both the one kind or the other: each head's liquid is its own.
+TEST(PublishedVolumes, DrumWithTwoDifferentHeadsIsTheSumOfHalves) {
+    const Head ends[] = {{HeadKind::Ellipsoidal, 42},
+                         {HeadKind::Conical, 30},
+                         {HeadKind::Torispherical, 0, 1.0, 0.06},
+                         {HeadKind::Din28013},
+                         {HeadKind::Flat}};
+    for (const Head& left : ends) {
+        for (const Head& right : ends) {
+            auto mixed = Take(geom::LyingDrum(108, 156, left, right));
+            auto lefts = Take(geom::LyingDrum(108, 156, left, left));
+            auto rights = Take(geom::LyingDrum(108, 156, right, right));
+            ASSERT_TRUE(mixed && lefts && rights);
+            for (double h = 0; h <= 108; h += 6.75) {
+                const double halves = 0.5 * (lefts->VolumeAt(h) + rights->VolumeAt(h));
+                ExpectRelative(mixed->VolumeAt(h), halves, 1e-12, "at " + std::to_string(h));
+            }
+        }
+    }
+}
+
 TEST(PublishedVolumes, TorisphericalHeadDepths) {
     EXPECT_NEAR(geom::HeadDepth({HeadKind::Torispherical, 0, 1.0, 0.06}, 108), 18.288462280484797,
                 1e-9 * 18.29);

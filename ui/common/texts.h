@@ -122,10 +122,10 @@ struct DeviceTexts {
     const char* refuseSpanOrder = nullptr;    // %1 low, %2 high
     const char* refuseSpanOutside = nullptr;  // %1 low, %2 high, %3 height
     const char* refuseNoVolume = nullptr;
-    const char* refuseSpanTooNarrow = nullptr;  // %1 low, %2 high, %3 rows
+    const char* refuseSpanTooNarrow = nullptr;    // %1 low, %2 high, %3 rows
     const char* refuseRoundedRowsMeet = nullptr;  // %1 decimals, %2 and %3 the rows
     const char* stillNeeded = nullptr;            // %1 the fields still empty
-    const char* listJoin = ", ";                 // between the fields still empty
+    const char* listJoin = ", ";                  // between the fields still empty
 };
 
 // The device dialog's Transmitter part, the set-up it shows and the report's set-up
@@ -527,7 +527,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
              "球冠形封頭的深度不能大於直徑的一半。", "碟形封頭的碟半徑與轉角半徑係數必須是數字。",
              "碟形封頭的轉角半徑必須大於 0 且小於直徑的一半(0 < k < 0.5)。",
              "碟形封頭的碟半徑至少須為直徑的一半(f >= 0.5)。", "兩端平板的%1需要大於 0 的%2。",
-             "不明的封頭種類。", nullptr},
+             "不明的封頭種類。", "凹底的深度不能大於直筒高度。", "只有立式槽的底封頭可以是凹底。",
+             nullptr},
         .qtTranslations = "qtbase_zh_TW",
         .table = "表格 &T",
         .copyTable = "複製表格 &C",
@@ -652,7 +653,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .refuseSpanOutside = "量程 %1 至 %2 必須在槽內,即 0 至 %3。",
                 .refuseNoVolume = "量程內沒有容積:無法製作表格。",
                 .refuseSpanTooNarrow = "量程 %1 至 %2 太窄,容不下 %3 個互不相同的液位與容積。",
-                .refuseRoundedRowsMeet = "取 %1 位小數時,自訂液位的第 %2 與第 %3 列變得相同:請輸入相距較遠的液位。",
+                .refuseRoundedRowsMeet =
+                    "取 %1 位小數時,自訂液位的第 %2 與第 %3 列變得相同:請輸入相距較遠的液位。",
                 .stillNeeded = "尚需輸入:%1。",
                 .listJoin = "、",
             },
@@ -695,7 +697,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .belowHighTap = "量程的 0 % 液位低於高壓側取壓口,傳送器看不到量程底部。",
                 .insideBlocking = "量程的 100 % 液位比盲區距離更接近基準點:儀表無法量測。",
                 .referenceBelowTop = "基準點低於量程的 100 % 液位。",
-                .roundedRowsMeet = "在儀表可接受的小數位數下,第 %1 與第 %2 列相同:請增加小數位數或減少點數。",
+                .roundedRowsMeet =
+                    "在儀表可接受的小數位數下,第 %1 與第 %2 列相同:請增加小數位數或減少點數。",
                 .needsUnit = "壓力、以單位表示的容積及質量都需要指定長度單位。",
                 .needsDensity = "尚需輸入:液體密度。",
                 .needsReference = "尚需輸入:基準點高度。",
