@@ -5,6 +5,7 @@
 // table, CSV file and PDF report carry the table it shows; a transmitter simulated from
 // the exported CSV misses the exact curve by the figure the dialog shows.
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -1080,6 +1081,60 @@ TEST_F(DeviceTableTest, TransmitterNeedsWarningsAndRemembers) {
         EXPECT_EQ(t.PressureUnit->currentText(), "mbar");
         EXPECT_EQ(t.Decimals->currentText(), "2");
         EXPECT_TRUE(d.Instrument());
+    });
+}
+
+// A standing vessel on a concave bottom and a drum whose two torispherical ends have radii
+// of their own: the dialog's vessel is the engine's (the published concave value), each
+// end's radii are typed in a pair named by its head, and both come back when the dialog
+// opens again.
+TEST_F(DeviceTableTest, ConcaveBottomsAndEndsOfTheirOwn) {
+    StartWithItem();
+    Open([](ui::DeviceTableDialog& d) {
+        Choose(d.Source, 2);
+        d.Diameter->setText(QStringLiteral("113"));
+        d.Straight->setText(QStringLiteral("113"));
+        Choose(d.FirstHead, static_cast<int>(geom::HeadKind::Conical));
+        d.FirstDepth->setText(QStringLiteral("33"));
+        Choose(d.SecondHead, 0);
+        EXPECT_TRUE(d.ConcaveBottom->isVisibleTo(&d));
+        d.ConcaveBottom->setChecked(true);
+        ASSERT_TRUE(d.Vessel());
+        EXPECT_EQ(d.Vessel()->Height(), 113);
+        EXPECT_NEAR(d.Vessel()->VolumeAt(15) / 231, 251.15825565795188, 251.16e-9);
+        ASSERT_TRUE(d.Picture->Drawing());
+        EXPECT_TRUE(d.Picture->Drawing()->vessel.first.concave);
+
+        Choose(d.Source, 1);
+        EXPECT_FALSE(d.ConcaveBottom->isVisibleTo(&d));
+        d.Diameter->setText(QStringLiteral("108"));
+        d.Straight->setText(QStringLiteral("156"));
+        const int torispherical = static_cast<int>(geom::HeadKind::Torispherical);
+        Choose(d.FirstHead, torispherical);
+        Choose(d.SecondHead, 0);
+        EXPECT_FALSE(d.SecondDishF->isVisibleTo(&d));
+        EXPECT_EQ(d.DishLabel->text(), "Dish radius f × D");
+        Choose(d.SecondHead, torispherical);
+        ASSERT_TRUE(d.SecondDishF->isVisibleTo(&d));
+        EXPECT_EQ(d.SecondDishLabel->text(), "Dish radius f × D, Right head");
+        d.DishF->setText(QStringLiteral("1"));
+        d.KnuckleK->setText(QStringLiteral("0.06"));
+        d.SecondDishF->setText(QStringLiteral("0.8"));
+        d.SecondKnuckleK->setText(QStringLiteral("0.154"));
+        ASSERT_TRUE(d.Vessel());
+        // Half of the published ASME drum and half of the DIN 28013 drum.
+        const geom::Built built =
+            geom::LyingDrum(108, 156, {geom::HeadKind::Din28013}, {geom::HeadKind::Din28013});
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<geom::Vessel>>(built));
+        const auto& din = std::get<std::unique_ptr<geom::Vessel>>(built);
+        EXPECT_NEAR(d.Vessel()->VolumeAt(36), (2028.626670842139 * 231 + din->VolumeAt(36)) / 2,
+                    1e-9 * din->VolumeAt(36));
+    });
+    Open([](ui::DeviceTableDialog& d) {
+        EXPECT_EQ(d.SecondDishF->text(), "0.8");
+        EXPECT_EQ(d.SecondKnuckleK->text(), "0.154");
+        Choose(d.Source, 2);
+        EXPECT_TRUE(d.ConcaveBottom->isChecked());
     });
 }
 

@@ -44,13 +44,22 @@ std::optional<Outline> MakeOutline(const geom::VesselDescription& d) {
         return std::nullopt;
     }
     Outline outline;
+    // A concave bottom is dished up into the straight part: its apex first, then down its
+    // profile to the shell's bottom edge, where the levels start.
+    const bool concave = d.kind == geom::VesselKind::Standing && d.first.concave && a1 > 0;
+    const double below = concave ? 0 : a1;
     outline.firstDepth = a1;
-    outline.length = a1 + d.straight + a2;
+    outline.length = below + d.straight + a2;
     if (first.empty()) outline.upper.emplace_back(0, radius);
-    for (auto p = first.rbegin(); p != first.rend(); ++p)
-        outline.upper.emplace_back(a1 - p->z, p->r);
+    if (concave) {
+        for (const geom::OutlinePoint& p : first) outline.upper.emplace_back(p.z, p.r);
+        std::reverse(outline.upper.begin(), outline.upper.end());
+    } else {
+        for (auto p = first.rbegin(); p != first.rend(); ++p)
+            outline.upper.emplace_back(a1 - p->z, p->r);
+    }
     for (const geom::OutlinePoint& p : second)
-        outline.upper.emplace_back(a1 + d.straight + p.z, p.r);
+        outline.upper.emplace_back(below + d.straight + p.z, p.r);
     if (second.empty()) outline.upper.emplace_back(outline.length, radius);
     return outline;
 }
@@ -126,7 +135,8 @@ void PaintVessel(QPainter& painter, const QRectF& area, const VesselDrawing& dra
     // The tangent lines of a standing vessel's heads, where its shape changes.
     if (standing) {
         painter.setPen(QPen(kChange, pen, Qt::DotLine));
-        for (double level : {outline->firstDepth, outline->firstDepth + d.straight}) {
+        const double straightTop = (d.first.concave ? 0 : outline->firstDepth) + d.straight;
+        for (double level : {outline->firstDepth, straightTop}) {
             if (level > 0 && level < outline->length) {
                 const auto [from, to] = levelLine(level);
                 painter.drawLine(from, to);
@@ -151,7 +161,7 @@ QImage VesselImage(const VesselDrawing& drawing, const QSize& size) {
     return image;
 }
 
-VesselPicture::VesselPicture(QWidget* parent) : QWidget(parent) { setMinimumSize(200, 150); }
+VesselPicture::VesselPicture(QWidget* parent) : QWidget(parent) { setMinimumSize(200, 100); }
 
 void VesselPicture::SetDrawing(const VesselDrawing& drawing) {
     drawing_ = drawing;

@@ -68,6 +68,8 @@ struct DeviceTexts {
     const char* depth;
     const char* dishRadius;
     const char* knuckleRadius;
+    const char* ofHead;   // "%1, %2": a radius's caption and its head where both take radii
+    const char* concave;  // a standing vessel's bottom dished upward
     // The head kinds, one per row of the table of kinds, in its order.
     std::array<const char*, geom::kHeadKindCount> headKinds;
     // The table's choices.
@@ -365,6 +367,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .depth = "depth",
                 .dishRadius = "Dish radius f × D",
                 .knuckleRadius = "Knuckle radius k × D",
+                .ofHead = "%1, %2",
+                .concave = "Concave bottom (dished upward; levels from the shell's edge)",
                 .headKinds = {"Flat", "Hemispherical", "2:1 semi-ellipsoidal", "Ellipsoidal",
                               "Conical", "Spherical segment", "Torispherical DIN 28011",
                               "Torispherical DIN 28013", "ASME flanged and dished",
@@ -604,6 +608,8 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .depth = "深度",
                 .dishRadius = "球面半徑 f × D",
                 .knuckleRadius = "轉角半徑 k × D",
+                .ofHead = "%2 %1",
+                .concave = "凹底 (向上凸入槽內;液位由筒壁底緣量起)",
                 .headKinds = {"平板", "半球形", "2:1 半橢圓形", "橢圓形", "錐形", "球冠形",
                               "碟形 DIN 28011", "碟形 DIN 28013", "ASME 碟形", "碟形 (f, k)"},
                 .table = "表格",

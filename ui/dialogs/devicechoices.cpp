@@ -72,6 +72,9 @@ void DeviceTableDialog::LoadChoices() {
         f.secondDepth = text(VesselKey(kind, "secondDepth"));
         f.f = text(VesselKey(kind, "f"));
         f.k = text(VesselKey(kind, "k"));
+        f.f2 = text(VesselKey(kind, "f2"));
+        f.k2 = text(VesselKey(kind, "k2"));
+        f.concave = settings && settings->value(VesselKey(kind, "concave"), false).toBool();
     }
     const int source = std::clamp(number(Key("source"), 0), 0, 2);
     // Without a selected shape the dialog opens on a drum.
@@ -108,6 +111,9 @@ void DeviceTableDialog::SaveChoices() const {
         settings.setValue(VesselKey(kind, "secondDepth"), f.secondDepth);
         settings.setValue(VesselKey(kind, "f"), f.f);
         settings.setValue(VesselKey(kind, "k"), f.k);
+        settings.setValue(VesselKey(kind, "f2"), f.f2);
+        settings.setValue(VesselKey(kind, "k2"), f.k2);
+        settings.setValue(VesselKey(kind, "concave"), f.concave);
     }
     settings.setValue(Key("source"), Source->currentIndex());
     settings.setValue(Key("points"), Points->value());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/devicedialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -117,7 +118,10 @@ DeviceTableDialog::VesselFields DeviceTableDialog::TypedFields() const {
             FirstDepth->text(),
             SecondDepth->text(),
             DishF->text(),
-            KnuckleK->text()};
+            KnuckleK->text(),
+            SecondDishF->text(),
+            SecondKnuckleK->text(),
+            ConcaveBottom->isChecked()};
 }
 
 void DeviceTableDialog::ShowFields(const VesselFields& f) {
@@ -131,6 +135,9 @@ void DeviceTableDialog::ShowFields(const VesselFields& f) {
     SecondDepth->setText(f.secondDepth);
     DishF->setText(f.f);
     KnuckleK->setText(f.k);
+    SecondDishF->setText(f.f2);
+    SecondKnuckleK->setText(f.k2);
+    ConcaveBottom->setChecked(f.concave);
     loading_ = wasLoading;
 }
 
@@ -160,10 +167,24 @@ void DeviceTableDialog::EnableFields() {
     const geom::HeadKind second = KindAt(SecondHead->currentIndex());
     FirstDepth->setEnabled(TakesDepth(first));
     SecondDepth->setEnabled(TakesDepth(second));
-    const bool radii =
-        first == geom::HeadKind::Torispherical || second == geom::HeadKind::Torispherical;
+    const bool radii = geom::TakesRadii(first) || geom::TakesRadii(second);
     for (QWidget* w : {static_cast<QWidget*>(DishF), static_cast<QWidget*>(KnuckleK)})
         w->setEnabled(radii);
+    // Two heads with radii typed: a pair for each, named by its head.
+    const bool both = geom::TakesRadii(first) && geom::TakesRadii(second);
+    for (QWidget* w :
+         {static_cast<QWidget*>(SecondDishLabel), static_cast<QWidget*>(SecondDishF),
+          static_cast<QWidget*>(SecondKnuckleLabel), static_cast<QWidget*>(SecondKnuckleK)})
+        w->setVisible(typed && both);
+    auto caption = [&](const char* radius, const QLabel* head) {
+        return both ? Q(texts.ofHead).arg(Q(radius), head->text()) : Q(radius);
+    };
+    DishLabel->setText(caption(texts.dishRadius, FirstHeadLabel));
+    KnuckleLabel->setText(caption(texts.knuckleRadius, FirstHeadLabel));
+    SecondDishLabel->setText(caption(texts.dishRadius, SecondHeadLabel));
+    SecondKnuckleLabel->setText(caption(texts.knuckleRadius, SecondHeadLabel));
+    ConcaveBottom->setVisible(standing);
+    ConcaveBottom->setEnabled(first != geom::HeadKind::Flat);
     Levels->setEnabled(Spacing->currentIndex() == 2);
     Points->setEnabled(Spacing->currentIndex() != 2);
 }
@@ -353,7 +374,9 @@ geom::Built DeviceTableDialog::TypedVessel(VesselSource source) {
         if (!drawing.spanHigh) drawing.spanHigh = (*made)->Height();
     } else {
         // Numbers that make no vessel: the kind's outline in its own proportions.
+        const bool concave = vessel.first.concave;
         drawing = SketchOf(vessel.kind, vessel.first.kind, vessel.second.kind);
+        drawing.vessel.first.concave = concave;
     }
     Picture->SetDrawing(drawing);
     return built;
@@ -388,16 +411,33 @@ VesselDrawing DeviceTableDialog::TypedDrawing(VesselSource source,
     geom::VesselDescription& vessel = drawing.vessel;
     vessel.diameter = diameter;
     vessel.straight = take(Straight, StraightLabel->text(), vessel.straight);
-    for (auto [head, depth, name] : {std::tuple{&vessel.first, FirstDepth, FirstHeadLabel},
-                                     std::tuple{&vessel.second, SecondDepth, SecondHeadLabel}}) {
-        if (TakesDepth(head->kind)) {
-            head->depth = take(depth, name->text() + u' ' + Q(texts.depth), head->depth);
+    // The second head takes its own radii where both heads take radii.
+    const bool both = geom::TakesRadii(vessel.first.kind) && geom::TakesRadii(vessel.second.kind);
+    const struct {
+        geom::Head* head;
+        QLineEdit* depth;
+        const QLabel* name;
+        QLineEdit* f;
+        const QLabel* fName;
+        QLineEdit* k;
+        const QLabel* kName;
+    } heads[] = {
+        {&vessel.first, FirstDepth, FirstHeadLabel, DishF, DishLabel, KnuckleK, KnuckleLabel},
+        {&vessel.second, SecondDepth, SecondHeadLabel, both ? SecondDishF : DishF,
+         both ? SecondDishLabel : DishLabel, both ? SecondKnuckleK : KnuckleK,
+         both ? SecondKnuckleLabel : KnuckleLabel},
+    };
+    for (const auto& h : heads) {
+        if (TakesDepth(h.head->kind)) {
+            h.head->depth = take(h.depth, h.name->text() + u' ' + Q(texts.depth), h.head->depth);
         }
-        if (geom::TakesRadii(head->kind)) {
-            head->f = take(DishF, DishLabel->text(), head->f);
-            head->k = take(KnuckleK, KnuckleLabel->text(), head->k);
+        if (geom::TakesRadii(h.head->kind)) {
+            h.head->f = take(h.f, h.fName->text(), h.head->f);
+            h.head->k = take(h.k, h.kName->text(), h.head->k);
         }
     }
+    vessel.first.concave = kind == geom::VesselKind::Standing && ConcaveBottom->isChecked() &&
+                           vessel.first.kind != geom::HeadKind::Flat;
     needed_.removeDuplicates();
     drawing.sketch = wrong.has_value() || !needed_.isEmpty();
     return drawing;

@@ -25,6 +25,7 @@
 #include "geom/vessel.h"
 #include "ui/chart/vesselpicture.h"
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -104,6 +105,12 @@ class DeviceTableDialog : public QDialog {
     QLineEdit* DishF;
     QLabel* KnuckleLabel;
     QLineEdit* KnuckleK;
+    // The second head's radii, where both heads are torispherical with radii typed.
+    QLabel* SecondDishLabel;
+    QLineEdit* SecondDishF;
+    QLabel* SecondKnuckleLabel;
+    QLineEdit* SecondKnuckleK;
+    QCheckBox* ConcaveBottom;  // a standing vessel's bottom dished upward
     VesselPicture* Picture;
     QSpinBox* Points;
     QComboBox* Spacing;
@@ -137,7 +144,8 @@ class DeviceTableDialog : public QDialog {
     struct VesselFields {
         QString diameter, straight;
         int first = 0, second = 0;
-        QString firstDepth, secondDepth, f, k;
+        QString firstDepth, secondDepth, f, k, f2, k2;
+        bool concave = false;
     };
 
     void BuildDesign();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The device dialog's table taken out: copied, exported as CSV, and as its report.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
@@ -87,8 +88,17 @@ void DeviceTableDialog::ExportReportClick() {
             about.dimensions.emplace_back(label->text(), text);
         }
         if (DishF->isEnabled()) {
-            about.dimensions.emplace_back(QStringLiteral("f, k"),
-                                          DishF->text() + QStringLiteral(", ") + KnuckleK->text());
+            const QString second = SecondDishF->isVisibleTo(this)
+                                       ? QStringLiteral("; ") + SecondDishF->text() +
+                                             QStringLiteral(", ") + SecondKnuckleK->text()
+                                       : QString();
+            about.dimensions.emplace_back(
+                QStringLiteral("f, k"),
+                DishF->text() + QStringLiteral(", ") + KnuckleK->text() + second);
+        }
+        if (ConcaveBottom->isVisibleTo(this) && ConcaveBottom->isEnabled() &&
+            ConcaveBottom->isChecked()) {
+            about.dimensions.emplace_back(FirstHeadLabel->text(), ConcaveBottom->text());
         }
     }
     std::optional<DeviceReportSetUp> setUp;

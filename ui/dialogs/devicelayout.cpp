@@ -2,6 +2,7 @@
 // The device dialog's widgets and their places: the vessel's inputs and picture, the
 // table's choices, the results (figures, rows, chart, look-ups) and the buttons, and the
 // connections that make the table again on every change.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -99,6 +100,12 @@ QGroupBox* DeviceTableDialog::BuildVesselInputs(const DeviceTexts& texts) {
     DishF = edit("DishF");
     KnuckleLabel = label("KnuckleLabel", Q(texts.knuckleRadius));
     KnuckleK = edit("KnuckleK");
+    SecondDishLabel = label("SecondDishLabel", Q(texts.dishRadius));
+    SecondDishF = edit("SecondDishF");
+    SecondKnuckleLabel = label("SecondKnuckleLabel", Q(texts.knuckleRadius));
+    SecondKnuckleK = edit("SecondKnuckleK");
+    ConcaveBottom = new QCheckBox(Q(texts.concave), vesselBox);
+    ConcaveBottom->setObjectName(QStringLiteral("ConcaveBottom"));
     for (QLineEdit* depth : {FirstDepth, SecondDepth}) {
         depth->setPlaceholderText(Q(texts.depth));
         // Wide enough for its hint.
@@ -107,8 +114,8 @@ QGroupBox* DeviceTableDialog::BuildVesselInputs(const DeviceTexts& texts) {
     PlaceVesselFields(*vesselLayout);
     Picture = new VesselPicture(vesselBox);
     Picture->setObjectName(QStringLiteral("Picture"));
-    vesselLayout->addWidget(Picture, 7, 0, 1, 3);
-    vesselLayout->setRowStretch(7, 1);
+    vesselLayout->addWidget(Picture, 10, 0, 1, 3);
+    vesselLayout->setRowStretch(10, 1);
 
     return vesselBox;
 }
@@ -130,6 +137,11 @@ void DeviceTableDialog::PlaceVesselFields(QGridLayout& grid) {
     grid.addWidget(DishF, 5, 1, 1, 2);
     grid.addWidget(KnuckleLabel, 6, 0);
     grid.addWidget(KnuckleK, 6, 1, 1, 2);
+    grid.addWidget(SecondDishLabel, 7, 0);
+    grid.addWidget(SecondDishF, 7, 1, 1, 2);
+    grid.addWidget(SecondKnuckleLabel, 8, 0);
+    grid.addWidget(SecondKnuckleK, 8, 1, 1, 2);
+    grid.addWidget(ConcaveBottom, 9, 0, 1, 3);
 }
 
 // The table's choices.
@@ -272,9 +284,10 @@ void DeviceTableDialog::ConnectChanges() {
             Remake();
         }
     });
-    for (QLineEdit* e :
-         {Diameter, Straight, FirstDepth, SecondDepth, DishF, KnuckleK, Levels, SpanLow, SpanHigh})
+    for (QLineEdit* e : {Diameter, Straight, FirstDepth, SecondDepth, DishF, KnuckleK, SecondDishF,
+                         SecondKnuckleK, Levels, SpanLow, SpanHigh})
         connect(e, &QLineEdit::textChanged, this, remake);
+    connect(ConcaveBottom, &QCheckBox::toggled, this, remake);
     for (QComboBox* c : {FirstHead, SecondHead, Spacing, Basis, Unit})
         connect(c, &QComboBox::currentIndexChanged, this, remake);
     connect(Transmitter, &TransmitterPart::Changed, this, remake);
