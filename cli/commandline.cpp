@@ -6,10 +6,13 @@
 #include <utility>
 #include <variant>
 
+#include "base/words.h"
 #include "calc/catalogue.h"
 
 namespace cli {
 namespace {
+
+using ostrelix::SameWord;
 
 // A device table option; why it cannot be read, or nothing.
 // --spacing: equal, bends, or a list of levels (comma-separated; an empty list is the
@@ -57,12 +60,75 @@ std::optional<std::string> ReadSpan(CommandLine& request, std::string_view value
     return std::nullopt;
 }
 
+// A unit of content by its word, for --volume-unit (volumes only) and --mass-unit (masses
+// only).
+std::optional<std::string> ReadChartUnit(std::string_view name, std::string_view value, bool mass,
+                                         geom::ContentUnit& into) {
+    const auto unit = geom::ParseContentUnit(value);
+    if (unit && *unit != geom::ContentUnit::Percent && geom::Facts(*unit).mass == mass) {
+        into = *unit;
+        return std::nullopt;
+    }
+    if (!mass && SameWord(value, "cubed")) {
+        into = geom::ContentUnit::Percent;
+        return std::nullopt;
+    }
+    std::string words = mass ? "" : "cubed";
+    for (const geom::ContentUnitFacts& row : geom::kContentUnits) {
+        if (row.unit == geom::ContentUnit::Percent || row.mass != mass) continue;
+        words += (words.empty() ? "" : ", ") + std::string(row.word);
+    }
+    return std::string(name) + " must be one of " + words + ", not '" + std::string(value) + "'.";
+}
+
+// A tank chart's option; why it cannot be read, or nothing.
+std::optional<std::string> ReadChartOption(CommandLine& request, std::string_view name,
+                                           std::string_view value, bool hasValue) {
+    geom::ChartOptions& chart = request.chartOptions;
+    if (name == "--inverse") {
+        if (hasValue) return std::string("--inverse takes no value.");
+        chart.inverse = true;
+        return std::nullopt;
+    }
+    if (name == "--step" || name == "--volume-step") {
+        const auto step = geom::ParseStep(value);
+        if (!step) {
+            return std::string(name) + " must be a number above 0 such as 0.01 or 1/8, not '" +
+                   std::string(value) + "'.";
+        }
+        (name == "--step" ? request.levelStep : request.volumeStep) = *step;
+        return std::nullopt;
+    }
+    if (name == "--volume-unit") return ReadChartUnit(name, value, false, chart.volumeUnit);
+    if (name == "--mass-unit") return ReadChartUnit(name, value, true, chart.massUnit);
+    if (name == "--density") {
+        const auto density = ParseOptionNumber(value);
+        if (!density || !(*density > 0)) {
+            return "--density must be a density above 0 in kg/m3, not '" + std::string(value) +
+                   "'.";
+        }
+        chart.density = *density;
+        return std::nullopt;
+    }
+    return "unknown option " + std::string(name) + " for --chart.";
+}
+
 std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_view arg) {
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     const std::string_view value =
         equals == std::string_view::npos ? std::string_view() : arg.substr(equals + 1);
     const std::string shown(arg);
+    if (name == "--unit") {
+        const auto unit = geom::ParseUnit(value);
+        if (!unit || *unit == geom::Unit::None) {
+            return "--unit must be " + UnitList(", ", " or ") + ", not '" + std::string(value) +
+                   "'.";
+        }
+        request.table.unit = *unit;
+        request.chartOptions.unit = *unit;
+        return std::nullopt;
+    }
     if (name == "--format") {
         const auto format = ParseFormat(value);
         if (!format) {
@@ -77,6 +143,8 @@ std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_vi
         request.digits = *digits;
         return std::nullopt;
     }
+    if (request.chart)
+        return ReadChartOption(request, name, value, equals != std::string_view::npos);
     if (name == "--decimals") {
         int decimals = 0;
         const auto r = std::from_chars(value.data(), value.data() + value.size(), decimals);
@@ -114,15 +182,6 @@ std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_vi
         return std::nullopt;
     }
     if (auto answer = ReadTransmitterOption(request.transmitter, name, value)) return *answer;
-    if (name == "--unit") {
-        const auto unit = geom::ParseUnit(value);
-        if (!unit || *unit == geom::Unit::None) {
-            return "--unit must be " + UnitList(", ", " or ") + ", not '" + std::string(value) +
-                   "'.";
-        }
-        request.table.unit = *unit;
-        return std::nullopt;
-    }
     return "unknown option " + shown + ".";
 }
 
@@ -170,21 +229,34 @@ bool ReadShapeOption(CommandLine& line, std::string_view arg) {
 
 }  // namespace
 
-bool IsDeviceCall(const std::vector<std::string_view>& args) {
+namespace {
+
+// Whether `word` comes before any "--".
+bool Asks(const std::vector<std::string_view>& args, std::string_view word) {
     for (std::string_view arg : args) {
         if (arg == "--") return false;
-        if (arg == "--device") return true;
+        if (arg == word) return true;
     }
     return false;
 }
 
+}  // namespace
+
+bool IsDeviceCall(const std::vector<std::string_view>& args) { return Asks(args, "--device"); }
+bool IsChartCall(const std::vector<std::string_view>& args) { return Asks(args, "--chart"); }
+
 CommandLine ReadCommandLine(const std::vector<std::string_view>& args) {
     CommandLine line;
+    line.chart = IsChartCall(args);
     line.device = IsDeviceCall(args);
+    if (line.chart && line.device) {
+        line.problem = "give either --device or --chart, not both.";
+        return line;
+    }
     bool optionsEnd = false;
     for (std::string_view arg : args) {
         if (line.problem || line.unreadableFormat || line.help) break;
-        if (!line.device) {
+        if (!line.device && !line.chart) {
             if (!optionsEnd && ReadShapeOption(line, arg)) continue;
             optionsEnd = true;
             line.positional.push_back(arg);
@@ -194,7 +266,7 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& args) {
             line.positional.push_back(arg);
         } else if (arg == "--") {
             optionsEnd = true;
-        } else if (arg == "--device") {
+        } else if (arg == "--device" || arg == "--chart") {
         } else if (arg == "--help") {
             line.help = true;
         } else if (!line.vessel.Take(arg)) {

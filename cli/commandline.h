@@ -16,11 +16,13 @@
 #include "cli/transmitteroptions.h"
 #include "cli/vesseloptions.h"
 #include "geom/devicetable.h"
+#include "geom/tankchart.h"
 
 namespace cli {
 
 struct CommandLine {
     bool device = false;  // --device before any "--"
+    bool chart = false;   // --chart before any "--" (read as --device's options are)
     Format format = Format::Text;
     ostrelix::num::Digits digits = ostrelix::num::Digits::Every;  // --digits
     // The first argument that cannot be read, in words; without --device an unreadable
@@ -38,11 +40,16 @@ struct CommandLine {
     bool pointsGiven = false;
     TransmitterOptions transmitter;
     std::optional<double> spanLow, spanHigh;
+    // --chart: the chart's choices as given, its steps of level and of volume where given.
+    geom::ChartOptions chartOptions;
+    std::optional<geom::ChartStep> levelStep, volumeStep;
     std::vector<std::string_view> positional;
 };
 
-// Whether the arguments (without the program's name) ask for a transmitter table.
+// Whether the arguments (without the program's name) ask for a transmitter table, or for a
+// tank chart.
 bool IsDeviceCall(const std::vector<std::string_view>& args);
+bool IsChartCall(const std::vector<std::string_view>& args);
 
 // The arguments without the program's name, read. Reading stops at the first problem.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& args);

@@ -50,10 +50,10 @@ const char kUsageEnd[] =
     "rounds the level % and volume % to the decimals the instrument accepts; the\n"
     "interpolation error is then that of the rounded table.\n";
 
+std::string FullUsage() { return kUsage + VesselOptionsUsage() + TransmitterUsage() + kUsageEnd; }
+
 DeviceRun Usage(const std::string& problem) {
-    return {kDeviceUsageExit, "",
-            "ostrelix-table: " + problem + "\n" + kUsage + VesselOptionsUsage() +
-                TransmitterUsage() + kUsageEnd};
+    return {kDeviceUsageExit, "", "ostrelix-table: " + problem + "\n" + FullUsage()};
 }
 
 // A failure after the arguments were read: in json an object on standard output,
@@ -117,35 +117,6 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
     return out;
 }
 
-// The vessel the command line describes, into `built`: the vessel options' or the shape's
-// with its four texts; a run that fails where the command line cannot say which.
-std::optional<DeviceRun> RequestedVessel(const CommandLine& request,
-                                         std::string_view decimalSeparator, geom::Built& built) {
-    if (request.vessel.Given()) {
-        if (!request.positional.empty()) {
-            return Usage("give either SHAPE and its four texts or the vessel options, not both.");
-        }
-        auto described = request.vessel.Spec();
-        if (const auto* problem = std::get_if<std::string>(&described)) return Usage(*problem);
-        built = BuildVessel(std::get<VesselSpec>(described));
-    } else {
-        if (request.positional.size() != 5) {
-            return Usage("give SHAPE and its four texts, or the vessel options.");
-        }
-        const std::optional<int> shape = ParseShape(request.positional[0]);
-        if (!shape) return Usage("SHAPE is 1 to " + std::to_string(calc::kShapeCount) + ".");
-        try {
-            built = crosscheck::ShapeVessel(*shape,
-                                            {request.positional[1], request.positional[2],
-                                             request.positional[3], request.positional[4]},
-                                            decimalSeparator);
-        } catch (const ostrelix::Error& e) {
-            return Failure(request.format, "conversion", e.text());
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator) {
@@ -163,7 +134,9 @@ DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparato
     }
 
     geom::Built built = geom::NoVessel{};
-    if (auto failed = RequestedVessel(request, decimalSeparator, built)) return *failed;
+    if (auto failed = RequestedVessel(request, decimalSeparator, built, FullUsage())) {
+        return *failed;
+    }
     if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
         return Failure(request.format, "vessel", none->reason);
     }
@@ -198,6 +171,37 @@ DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparato
             return {0, tableout::DeviceJson(table, vessel, own) + "\n", ""};
     }
     return {};
+}
+
+std::optional<DeviceRun> RequestedVessel(const CommandLine& request,
+                                         std::string_view decimalSeparator, geom::Built& built,
+                                         const std::string& usage) {
+    auto Usage = [&usage](const std::string& problem) {
+        return DeviceRun{kDeviceUsageExit, "", "ostrelix-table: " + problem + "\n" + usage};
+    };
+    if (request.vessel.Given()) {
+        if (!request.positional.empty()) {
+            return Usage("give either SHAPE and its four texts or the vessel options, not both.");
+        }
+        auto described = request.vessel.Spec();
+        if (const auto* problem = std::get_if<std::string>(&described)) return Usage(*problem);
+        built = BuildVessel(std::get<VesselSpec>(described));
+    } else {
+        if (request.positional.size() != 5) {
+            return Usage("give SHAPE and its four texts, or the vessel options.");
+        }
+        const std::optional<int> shape = ParseShape(request.positional[0]);
+        if (!shape) return Usage("SHAPE is 1 to " + std::to_string(calc::kShapeCount) + ".");
+        try {
+            built = crosscheck::ShapeVessel(*shape,
+                                            {request.positional[1], request.positional[2],
+                                             request.positional[3], request.positional[4]},
+                                            decimalSeparator);
+        } catch (const ostrelix::Error& e) {
+            return Failure(request.format, "conversion", e.text());
+        }
+    }
+    return std::nullopt;
 }
 
 int EmitDeviceRun(const DeviceRun& run) {

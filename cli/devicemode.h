@@ -11,9 +11,12 @@
 // transmitter's straight lines between its points. Levels in a typed list and the span
 // are lengths from the vessel's lowest point; the box texts T1 to T4 are read as the
 // window reads them (the locale's decimal separator), the options' numbers with ".".
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "geom/vessel.h"
 
 namespace cli {
 
@@ -32,6 +35,13 @@ struct DeviceRun {
 // decimalSeparator is the locale's: it reads the box texts and writes the numbers of the
 // text and tsv formats.
 DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator);
+
+// The vessel the command line describes (its vessel options, or SHAPE and its four texts),
+// into `built`; a run that fails where the command line cannot say which, with `usage`
+// for the usage text.
+std::optional<DeviceRun> RequestedVessel(const CommandLine& request,
+                                         std::string_view decimalSeparator, geom::Built& built,
+                                         const std::string& usage);
 
 // Writes a run's output to standard output and standard error and returns its exit
 // status; when standard output cannot take it all (a full disk, a closed output, a

@@ -7,6 +7,7 @@
 //                                                  line: SHAPE<TAB>TEXT1<TAB>...<TAB>TEXT4)
 //   ostrelix-table [--format=FORMAT] VESSEL OPTIONS [--levels=H1,H2,...]
 //   ostrelix-table --device [TABLE OPTIONS] [--format=FORMAT] SHAPE TEXT1 ... | VESSEL OPTIONS
+//   ostrelix-table --chart --step=S [CHART OPTIONS] SHAPE TEXT1 ... | VESSEL OPTIONS
 //
 // The texts are what the technician would type into the four boxes of the window.
 // FORMAT is text (the default), tsv, csv or json. --check sets the table beside the
@@ -38,6 +39,7 @@
 #include "calc/catalogue.h"
 #include "calc/computation.h"
 #include "calc/text.h"
+#include "cli/chartmode.h"
 #include "cli/checkmode.h"
 #include "cli/commandline.h"
 #include "cli/devicemode.h"
@@ -67,6 +69,7 @@ const std::string kUsage =
     "           [--levels=H1,H2,...] [--volumes=V1,V2,...]\n"
     "       ostrelix-table --device ...   (a transmitter's exact table: see "
     "ostrelix-table --device --help)\n"
+    "       ostrelix-table --chart ...    (a tank chart: see ostrelix-table --chart --help)\n"
     "FORMAT is text (the default), tsv, csv or json.\n"
     "--digits=shown writes tsv and csv (and the text of --check and the vessel options)\n"
     "with the digits the window shows; all (the default) writes every digit, doubles\n"
@@ -352,6 +355,7 @@ int main(int argc, char** argv) {
 
     const cli::CommandLine line = cli::ReadCommandLine({argv + 1, argv + argc});
     if (line.device) return cli::EmitDeviceRun(cli::RunDevice(line, sep));
+    if (line.chart) return cli::EmitDeviceRun(cli::RunChart(line, sep));
     if (line.problem) return Usage(*line.problem);
     if (line.unreadableFormat) {
         Complain(kUsage);
