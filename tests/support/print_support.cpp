@@ -46,6 +46,15 @@ QString PdfText(const QString& pdf) {
     return QString::fromUtf8(run.out).simplified();
 }
 
+QString PdfRawPageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    const ProgramRun run = RunProgram(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-raw"), QStringLiteral("-f"), number,
+                                       QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QString::fromUtf8(run.out);
+}
+
 bool TextRunsAlongLongSide(const QString& pdf, const QString& word) {
     const ProgramRun run =
         RunProgram(QStringLiteral("pdftotext"),

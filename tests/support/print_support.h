@@ -33,6 +33,8 @@ int PdfPageCount(const QString& pdf);
 // The text of the first page laid out as on the sheet, every run of white space made
 // one space, so that a legend entry reads "LP[01]= 005.00%".
 QString PdfText(const QString& pdf);
+// The text of one page (from 1) in the order it was drawn (pdftotext -raw).
+QString PdfRawPageText(const QString& pdf, int page);
 
 // Whether the text of the first page runs along the sheet's long side: a landscape
 // print, whether the sheet is stored wide or stored tall with the drawing turned.

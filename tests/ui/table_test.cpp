@@ -122,10 +122,12 @@ TEST_F(TableMenuTest, StandsAfterSetWithItsItemsInBothLanguages) {
     EXPECT_EQ(bar, QStringList({"File1", "Set1", "Table1", "Help1"}));
     QStringList items;
     for (QAction* action : w.Table1->actions()) items << action->objectName();
-    // The check against the exact geometry and the transmitter's exact table stand apart,
-    // after a separator.
-    EXPECT_EQ(items, QStringList({"CopyTable1", "ExportCsv1", "Digits1", "ExportPdf1",
-                                  "PrintReport1", "", "CheckExact1", "DeviceTable1"}));
+    // The check against the exact geometry, the transmitter's exact table and the tank
+    // chart stand apart, after a separator.
+    EXPECT_EQ(items,
+              QStringList({"CopyTable1", "ExportCsv1", "Digits1", "ExportPdf1", "PrintReport1", "",
+                           "CheckExact1", "DeviceTable1", "TankChart1"}));
+    EXPECT_EQ(w.TankChart1->text(), "&Tank chart…");
     EXPECT_EQ(MenuTexts(w), QStringList({"&Table", "&Copy table", "&Export table (CSV)…",
                                          "Export &report (PDF)…", "&Print report…"}));
     // Ctrl+C stays with the edit boxes.
@@ -136,6 +138,7 @@ TEST_F(TableMenuTest, StandsAfterSetWithItsItemsInBothLanguages) {
                                          "匯出報告 (PDF)… &R", "列印報告… &P"}));
     EXPECT_EQ(w.File1->title(), "檔案 &F");
     EXPECT_EQ(w.Help1->title(), "說明 &H");
+    EXPECT_EQ(w.TankChart1->text(), "容積對照表… &T");
     w.Sel_Lg1->trigger();
     EXPECT_EQ(MenuTexts(w).front(), "&Table");
     EXPECT_TRUE(boxes.shown.empty());

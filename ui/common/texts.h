@@ -185,6 +185,41 @@ struct TransmitterTexts {
     const char* contentColumn;
 };
 
+// Table > Tank chart… and its pages: the vessel's volume at every step of level, or the
+// level at every step of volume.
+struct TankChartTexts {
+    const char* menuItem;  // Table > Tank chart…
+    const char* button;    // in the device dialog
+    const char* caption;   // the dialog's caption and the pages' title
+    const char* unit;
+    const char* step;
+    const char* stepHint;
+    const char* inverse;
+    const char* volumeStep;
+    const char* volumeUnit;
+    const char* cubed;  // the volume in the length unit cubed
+    const char* density;
+    const char* massUnit;
+    const char* summary;  // %1 the full level, %2 the full volume, %3 the rows
+    const char* copy;
+    const char* exportCsv;
+    const char* exportPdf;
+    const char* close;
+    const char* exportCsvCaption;
+    const char* exportPdfCaption;
+    const char* level;
+    const char* volume;
+    const char* mass;
+    const char* units;     // the pages' header: %1 the columns with their units
+    const char* stepFoot;  // %1 the step with its unit
+    const char* noVessel;  // %1 why
+    const char* needsUnit;
+    const char* stepNotPositive;
+    const char* tooManyRows;  // %1 the rows, %2 the most
+    const char* densityNotPositive;
+    const char* fileSubject;
+};
+
 // What goes with every export: the digits choice beside Copy and CSV, and the words of
 // the lines above a check's rows.
 struct ExportTexts {
@@ -276,6 +311,7 @@ struct InterfaceTexts {
     CheckTexts check;
     DeviceTexts device;
     TransmitterTexts transmitter;
+    TankChartTexts tankChart;
     ExportTexts exports;
     ReportTexts report;
 };
@@ -470,6 +506,39 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .distanceColumn = "Distance",
                 .pressureColumn = "Pressure",
                 .contentColumn = "Content",
+            },
+        .tankChart =
+            {
+                .menuItem = "&Tank chart…",
+                .button = "&Tank chart…",
+                .caption = "Tank chart",
+                .unit = "Length unit",
+                .step = "Level step",
+                .stepHint = "in the length unit: 0.01, 1, 1/8",
+                .inverse = "Level at every step of volume (for filling to a target)",
+                .volumeStep = "Volume step",
+                .volumeUnit = "Volume unit",
+                .cubed = "length unit cubed",
+                .density = "Density, kg/m³ (adds the mass)",
+                .massUnit = "Mass unit",
+                .summary = "Full level %1, full volume %2; %3 rows.",
+                .copy = "&Copy",
+                .exportCsv = "Export C&SV…",
+                .exportPdf = "Export &PDF…",
+                .close = "Close",
+                .exportCsvCaption = "Export tank chart (CSV)",
+                .exportPdfCaption = "Export tank chart (PDF)",
+                .level = "Level",
+                .volume = "Volume",
+                .mass = "Mass",
+                .units = "Columns: %1",
+                .stepFoot = "Step %1",
+                .noVessel = "No tank chart: %1",
+                .needsUnit = "A volume or mass in units needs the length unit named.",
+                .stepNotPositive = "The step must be a number greater than 0, such as 0.01 or 1/8.",
+                .tooManyRows = "A step this small makes %1 rows; a chart holds at most %2.",
+                .densityNotPositive = "The density must be a number greater than 0.",
+                .fileSubject = "tank chart",
             },
         .exports =
             {
@@ -715,6 +784,39 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .distanceColumn = "距離",
                 .pressureColumn = "壓力",
                 .contentColumn = "容量",
+            },
+        .tankChart =
+            {
+                .menuItem = "容積對照表… &T",
+                .button = "容積對照表… &T",
+                .caption = "容積對照表",
+                .unit = "長度單位",
+                .step = "液位間距",
+                .stepHint = "以長度單位表示:0.01、1、1/8",
+                .inverse = "每一容積間距的液位 (用於灌裝至目標量)",
+                .volumeStep = "容積間距",
+                .volumeUnit = "容積單位",
+                .cubed = "長度單位的立方",
+                .density = "密度,kg/m³ (加上質量)",
+                .massUnit = "質量單位",
+                .summary = "滿液位 %1,滿容積 %2;共 %3 列。",
+                .copy = "複製 &C",
+                .exportCsv = "匯出 CSV… &S",
+                .exportPdf = "匯出 PDF… &P",
+                .close = "關閉",
+                .exportCsvCaption = "匯出容積對照表 (CSV)",
+                .exportPdfCaption = "匯出容積對照表 (PDF)",
+                .level = "液位",
+                .volume = "容積",
+                .mass = "質量",
+                .units = "欄位:%1",
+                .stepFoot = "間距 %1",
+                .noVessel = "無法製作容積對照表:%1",
+                .needsUnit = "以單位表示的容積或質量需要指定長度單位。",
+                .stepNotPositive = "間距必須是大於 0 的數,例如 0.01 或 1/8。",
+                .tooManyRows = "間距這麼小會產生 %1 列;對照表最多 %2 列。",
+                .densityNotPositive = "密度必須是大於 0 的數。",
+                .fileSubject = "容積對照表",
             },
         .exports =
             {

@@ -247,6 +247,7 @@ void DeviceTableDialog::ClearTable(const QString& why, const QString& needed) {
     Rows->setColumnCount(0);
     Chart->SetContent({});
     for (QPushButton* b : {CopyButton, ExportCsvButton, ExportReportButton}) b->setEnabled(false);
+    TankChartButton->setEnabled(vessel_ != nullptr);
     ShowLookups();
 }
 
@@ -527,7 +528,8 @@ void DeviceTableDialog::ShowTable() {
     Rows->setMinimumWidth(std::max(420, std::min(width, kRowsRoom)));
     Rows->setMaximumWidth(std::max(420, width));
     Chart->SetContent(MakeDeviceChart(*vessel_, table, start_.chinese));
-    for (QPushButton* b : {CopyButton, ExportCsvButton, ExportReportButton}) b->setEnabled(true);
+    for (QPushButton* b : {CopyButton, ExportCsvButton, ExportReportButton, TankChartButton})
+        b->setEnabled(true);
     ShowLookups();
 }
 

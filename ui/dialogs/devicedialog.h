@@ -47,6 +47,7 @@ class DigitsChoice;
 class FileDialogs;
 class MessageBoxes;
 class ReportForms;
+class TankChartDialog;
 class TransmitterPart;
 
 // What the dialog starts from: the window's selected shape and its boxes' texts.
@@ -83,6 +84,10 @@ class DeviceTableDialog : public QDialog {
     void CopyClick();
     void ExportCsvClick();
     void ExportReportClick();
+    // The tank chart of the vessel the dialog now holds, in its length unit where named.
+    void TankChartClick();
+    // Stands in for showing the tank chart's dialog (tests drive it); none: it is shown.
+    std::function<void(TankChartDialog&)> tankChartRunner;
     // Remembers the choices; closing the dialog does so.
     void SaveChoices() const;
     void done(int result) override;
@@ -135,6 +140,7 @@ class DeviceTableDialog : public QDialog {
     QPushButton* CopyButton;
     QPushButton* ExportCsvButton;
     QPushButton* ExportReportButton;
+    QPushButton* TankChartButton;
     QPushButton* CloseButton;
     DigitsChoice* Digits;
 

@@ -18,6 +18,7 @@
 #include "ui/common/texts.h"
 #include "ui/dialogs/devicedialog.h"
 #include "ui/dialogs/devicelists.h"
+#include "ui/dialogs/tankchartdialog.h"
 #include "ui/report/report.h"
 #include "ui/report/reportform.h"
 
@@ -107,6 +108,24 @@ void DeviceTableDialog::ExportReportClick() {
         MakeDeviceReport(*vessel_, *table_, about, header, start_.chinese, start_.decimalSeparator,
                          QDate::currentDate(), setUp ? &*setUp : nullptr);
     WriteReportPdf(path, report, ReportPageSize(PaperLocale()));
+}
+
+void DeviceTableDialog::TankChartClick() {
+    if (!vessel_) return;
+    TankChartStart start;
+    start.vessel = vessel_.get();
+    start.vesselName = VesselName();
+    const auto unit =
+        static_cast<geom::Unit>(std::clamp(Unit->currentIndex(), 0, devicelists::kUnits - 1));
+    if (unit != geom::Unit::None) start.unit = unit;
+    start.chinese = start_.chinese;
+    start.decimalSeparator = start_.decimalSeparator;
+    TankChartDialog dialog(start, boxes_, files_, this);
+    if (tankChartRunner) {
+        tankChartRunner(dialog);
+    } else {
+        dialog.exec();
+    }
 }
 
 }  // namespace ui

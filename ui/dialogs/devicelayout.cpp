@@ -266,6 +266,7 @@ QHBoxLayout* DeviceTableDialog::BuildButtons(const DeviceTexts& texts) {
     CopyButton = button("CopyButton", texts.copy);
     ExportCsvButton = button("ExportCsvButton", texts.exportCsv);
     ExportReportButton = button("ExportReportButton", texts.exportReport);
+    TankChartButton = button("TankChartButton", Texts(start_.chinese).tankChart.button);
     Digits = new DigitsChoice(boxes_, start_.chinese, this);
     buttons->addWidget(Digits);
     buttons->addStretch(1);
@@ -302,6 +303,8 @@ void DeviceTableDialog::ConnectChanges() {
             [this] { RunGuarded(boxes_, [this] { ExportCsvClick(); }); });
     connect(ExportReportButton, &QPushButton::clicked, this,
             [this] { RunGuarded(boxes_, [this] { ExportReportClick(); }); });
+    connect(TankChartButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(boxes_, [this] { TankChartClick(); }); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -9,10 +9,12 @@
 
 #include "base/error.h"
 #include "calc/catalogue.h"
+#include "crosscheck/boxvessel.h"
 #include "crosscheck/crosscheck.h"
 #include "store/statefiles.h"
 #include "tableout/tableout.h"
 #include "ui/common/bytetext.h"
+#include "ui/common/devicedisplay.h"
 #include "ui/common/digitschoice.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/exportfile.h"
@@ -22,6 +24,7 @@
 #include "ui/common/texts.h"
 #include "ui/dialogs/checkdialog.h"
 #include "ui/dialogs/devicedialog.h"
+#include "ui/dialogs/tankchartdialog.h"
 #include "ui/report/report.h"
 #include "ui/report/reportform.h"
 #include "ui/window/tradiogroup.h"
@@ -164,21 +167,76 @@ DeviceTableItem::DeviceTableItem(TForm1& form, MessageBoxes& boxes, FileDialogs&
             [this] { RunGuarded(boxes_, [this] { DeviceTable1Click(); }); });
 }
 
+namespace {
+
+// The selected shape's name as the selector lists it now, in the interface's language;
+// empty when no shape is selected.
+QString SelectedShapeName(const TForm1& form) {
+    if (!calc::IsShape(calc::TankType)) return {};
+    const int shape = calc::TankType;
+    const QStringList names = form.RadioGroup1->Items();
+    return shape <= names.size() ? names.at(shape - 1) : Q(calc::Shape(shape).descriptiveName);
+}
+
+}  // namespace
+
 void DeviceTableItem::DeviceTable1Click() {
     DeviceDialogStart start;
     start.shape = calc::IsShape(calc::TankType) ? calc::TankType : 0;
-    if (start.shape >= 1) {
-        // The shape's name as the selector lists it now, in the interface's language.
-        const QStringList names = form_.RadioGroup1->Items();
-        start.shapeName = start.shape <= names.size() ? names.at(start.shape - 1)
-                                                      : Q(calc::Shape(start.shape).descriptiveName);
-    }
+    start.shapeName = SelectedShapeName(form_);
     const QLineEdit* edits[] = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4};
     for (std::size_t k = 0; k < start.texts.size(); ++k)
         start.texts[k] = edits[k]->text().toStdString();
     start.chinese = store::ChineseMode;
     start.decimalSeparator = decimalSeparator_;
     DeviceTableDialog dialog(start, boxes_, files_, forms_, &form_);
+    if (run_) {
+        run_(dialog);
+    } else {
+        dialog.exec();
+    }
+}
+
+TankChartItem::TankChartItem(TForm1& form, MessageBoxes& boxes, FileDialogs& files,
+                             std::string decimalSeparator, Runner run)
+    : form_(form),
+      boxes_(boxes),
+      files_(files),
+      decimalSeparator_(std::move(decimalSeparator)),
+      run_(std::move(run)) {
+    connect(form_.TankChart1, &QAction::triggered, this,
+            [this] { RunGuarded(boxes_, [this] { TankChart1Click(); }); });
+}
+
+void TankChartItem::TankChart1Click() {
+    const bool chinese = store::ChineseMode;
+    const InterfaceTexts& texts = Texts(chinese);
+    // The vessel of the selected shape with the texts now in its boxes; where they make
+    // none, the reason, and no dialog.
+    geom::Built built = geom::NoVessel{};
+    if (calc::IsShape(calc::TankType)) {
+        const QLineEdit* edits[] = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4};
+        std::array<std::string, 4> typed;
+        for (std::size_t k = 0; k < typed.size(); ++k) typed[k] = edits[k]->text().toStdString();
+        try {
+            built = crosscheck::ShapeVessel(
+                calc::TankType, {typed[0], typed[1], typed[2], typed[3]}, decimalSeparator_);
+        } catch (const ostrelix::Error& error) {
+            built = geom::Refusal(geom::NoVesselKind::Other, error.text());
+        }
+    }
+    if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
+        boxes_.Show({Q(texts.tankChart.noVessel).arg(NoVesselText(*none, chinese)),
+                     Q(texts.tankChart.caption), QMessageBox::Warning});
+        return;
+    }
+    const auto& vessel = std::get<std::unique_ptr<geom::Vessel>>(built);
+    TankChartStart start;
+    start.vessel = vessel.get();
+    start.vesselName = SelectedShapeName(form_);
+    start.chinese = chinese;
+    start.decimalSeparator = decimalSeparator_;
+    TankChartDialog dialog(start, boxes_, files_, &form_);
     if (run_) {
         run_(dialog);
     } else {

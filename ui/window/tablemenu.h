@@ -24,6 +24,7 @@ class ReportPrinter;
 struct Report;
 struct ReportHeader;
 class DeviceTableDialog;
+class TankChartDialog;
 class TForm1;
 
 class TableMenu : public QObject {
@@ -72,6 +73,24 @@ class DeviceTableItem : public QObject {
     MessageBoxes& boxes_;
     FileDialogs& files_;
     ReportForms& forms_;
+    std::string decimalSeparator_;
+    Runner run_;
+};
+
+// Table > Tank chart…: the chart of the selected shape with the texts now in its boxes
+// (read, never stored). `run` stands in for showing the dialog, as for the device table.
+class TankChartItem : public QObject {
+    Q_OBJECT
+  public:
+    using Runner = std::function<void(TankChartDialog&)>;
+    TankChartItem(TForm1& form, MessageBoxes& boxes, FileDialogs& files,
+                  std::string decimalSeparator, Runner run = {});
+    void TankChart1Click();
+
+  private:
+    TForm1& form_;
+    MessageBoxes& boxes_;
+    FileDialogs& files_;
     std::string decimalSeparator_;
     Runner run_;
 };

@@ -269,6 +269,7 @@ void TForm1::BuildMenus() {
     CheckExact1 = makeAction(Table1, "CheckExact1", Texts(false).check.menuItem);
     // The transmitter's exact table needs no computed table: it is always there.
     DeviceTable1 = makeAction(Table1, "DeviceTable1", Texts(false).deviceTable);
+    TankChart1 = makeAction(Table1, "TankChart1", Texts(false).tankChart.menuItem);
     KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
@@ -464,6 +465,7 @@ void TForm1::ApplyLanguage() {
     PrintReport1->setText(Q(texts.printReport));
     CheckExact1->setText(Q(texts.check.menuItem));
     DeviceTable1->setText(Q(texts.deviceTable));
+    TankChart1->setText(Q(texts.tankChart.menuItem));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));
 

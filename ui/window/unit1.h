@@ -93,6 +93,7 @@ class TForm1 : public QMainWindow {
     QAction* PrintReport1;
     QAction* CheckExact1;
     QAction* DeviceTable1;
+    QAction* TankChart1;
     QMenu* Help1;
     QAction* About1;
     // The line buffer through which the state files are read and written whole.
