@@ -81,6 +81,50 @@ std::optional<std::string> ReadChartUnit(std::string_view name, std::string_view
     return std::string(name) + " must be one of " + words + ", not '" + std::string(value) + "'.";
 }
 
+// An option of --measured: nothing when `name` is none of them; else why its value cannot
+// be read, or an empty answer when it can.
+std::optional<std::optional<std::string>> ReadMeasuredOption(CommandLine& request,
+                                                             std::string_view name,
+                                                             std::string_view value,
+                                                             bool hasValue) {
+    using Answer = std::optional<std::optional<std::string>>;
+    const Answer read = std::optional<std::string>{};
+    auto wrong = [](std::string problem) { return Answer{std::optional<std::string>{problem}}; };
+    if (name == "--measured") {
+        if (value.empty()) return wrong("--measured needs the file: --measured=FILE.");
+        request.measuredFile = std::string(value);
+        return read;
+    }
+    if (name == "--fit" || name == "--increments") {
+        if (hasValue) return wrong(std::string(name) + " takes no value.");
+        (name == "--fit" ? request.fit : request.increments) = true;
+        return read;
+    }
+    if (name == "--from") {
+        if (value != "fit" && value != "measured") {
+            return wrong("--from must be fit or measured, not '" + std::string(value) + "'.");
+        }
+        request.fromFit = value == "fit";
+        return read;
+    }
+    if (name == "--level-unit") {
+        const auto unit = geom::ParseUnit(value);
+        if (!unit || *unit == geom::Unit::None) {
+            return wrong("--level-unit must be " + UnitList(", ", " or ") + ", not '" +
+                         std::string(value) + "'.");
+        }
+        request.fileLevelUnit = *unit;
+        return read;
+    }
+    if (name == "--volume-unit") {
+        geom::ContentUnit unit = geom::ContentUnit::Percent;
+        if (auto problem = ReadChartUnit(name, value, false, unit)) return wrong(*problem);
+        request.fileVolumeUnit = unit;
+        return read;
+    }
+    return std::nullopt;
+}
+
 // A tank chart's option; why it cannot be read, or nothing.
 std::optional<std::string> ReadChartOption(CommandLine& request, std::string_view name,
                                            std::string_view value, bool hasValue) {
@@ -181,6 +225,9 @@ std::optional<std::string> ReadDeviceOption(CommandLine& request, std::string_vi
         }
         return std::nullopt;
     }
+    if (auto answer = ReadMeasuredOption(request, name, value, equals != std::string_view::npos)) {
+        return *answer;
+    }
     if (auto answer = ReadTransmitterOption(request.transmitter, name, value)) return *answer;
     return "unknown option " + shown + ".";
 }
@@ -244,19 +291,27 @@ bool Asks(const std::vector<std::string_view>& args, std::string_view word) {
 
 bool IsDeviceCall(const std::vector<std::string_view>& args) { return Asks(args, "--device"); }
 bool IsChartCall(const std::vector<std::string_view>& args) { return Asks(args, "--chart"); }
+bool IsMeasuredCall(const std::vector<std::string_view>& args) {
+    for (std::string_view arg : args) {
+        if (arg == "--") return false;
+        if (arg.starts_with("--measured=")) return true;
+    }
+    return false;
+}
 
 CommandLine ReadCommandLine(const std::vector<std::string_view>& args) {
     CommandLine line;
     line.chart = IsChartCall(args);
     line.device = IsDeviceCall(args);
-    if (line.chart && line.device) {
-        line.problem = "give either --device or --chart, not both.";
+    const bool measured = IsMeasuredCall(args);
+    if (line.chart && (line.device || measured)) {
+        line.problem = "--chart makes no table of --device or --measured; give it alone.";
         return line;
     }
     bool optionsEnd = false;
     for (std::string_view arg : args) {
         if (line.problem || line.unreadableFormat || line.help) break;
-        if (!line.device && !line.chart) {
+        if (!line.device && !line.chart && !measured) {
             if (!optionsEnd && ReadShapeOption(line, arg)) continue;
             optionsEnd = true;
             line.positional.push_back(arg);

@@ -40,6 +40,14 @@ struct CommandLine {
     bool pointsGiven = false;
     TransmitterOptions transmitter;
     std::optional<double> spanLow, spanHigh;
+    // --measured=FILE: the file of measured pairs, how to read it, whether to fit the
+    // vessel options' vessel to it, and what a device table is made from (--from).
+    std::optional<std::string> measuredFile;
+    bool fit = false;
+    bool increments = false;
+    std::optional<bool> fromFit;
+    std::optional<geom::Unit> fileLevelUnit;
+    std::optional<geom::ContentUnit> fileVolumeUnit;
     // --chart: the chart's choices as given, its steps of level and of volume where given.
     geom::ChartOptions chartOptions;
     std::optional<geom::ChartStep> levelStep, volumeStep;
@@ -50,6 +58,7 @@ struct CommandLine {
 // tank chart.
 bool IsDeviceCall(const std::vector<std::string_view>& args);
 bool IsChartCall(const std::vector<std::string_view>& args);
+bool IsMeasuredCall(const std::vector<std::string_view>& args);
 
 // The arguments without the program's name, read. Reading stops at the first problem.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& args);

@@ -140,8 +140,12 @@ DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparato
     if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
         return Failure(request.format, "vessel", none->reason);
     }
-    const geom::Vessel& vessel = *std::get<std::unique_ptr<geom::Vessel>>(built);
+    return DeviceTableFor(request, *std::get<std::unique_ptr<geom::Vessel>>(built),
+                          decimalSeparator);
+}
 
+DeviceRun DeviceTableFor(const CommandLine& request, const geom::Vessel& vessel,
+                         std::string_view decimalSeparator) {
     geom::TableOptions options = request.table;
     if (request.spanLow) options.spanLow = *request.spanLow;
     options.spanHigh = request.spanHigh;

@@ -36,6 +36,10 @@ struct DeviceRun {
 // text and tsv formats.
 DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator);
 
+// The table the command line's device options ask for, of `vessel`.
+DeviceRun DeviceTableFor(const CommandLine& request, const geom::Vessel& vessel,
+                         std::string_view decimalSeparator);
+
 // The vessel the command line describes (its vessel options, or SHAPE and its four texts),
 // into `built`; a run that fails where the command line cannot say which, with `usage`
 // for the usage text.

@@ -44,6 +44,7 @@
 #include "cli/commandline.h"
 #include "cli/devicemode.h"
 #include "cli/format.h"
+#include "cli/measuredmode.h"
 #include "cli/output.h"
 #include "cli/vesselmode.h"
 #include "cli/vesseloptions.h"
@@ -70,6 +71,8 @@ const std::string kUsage =
     "       ostrelix-table --device ...   (a transmitter's exact table: see "
     "ostrelix-table --device --help)\n"
     "       ostrelix-table --chart ...    (a tank chart: see ostrelix-table --chart --help)\n"
+    "       ostrelix-table --measured=FILE ...   (pairs measured on a tank: see\n"
+    "           ostrelix-table --measured=FILE --help)\n"
     "FORMAT is text (the default), tsv, csv or json.\n"
     "--digits=shown writes tsv and csv (and the text of --check and the vessel options)\n"
     "with the digits the window shows; all (the default) writes every digit, doubles\n"
@@ -354,6 +357,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
 
     const cli::CommandLine line = cli::ReadCommandLine({argv + 1, argv + argc});
+    if (line.measuredFile) return cli::EmitDeviceRun(cli::RunMeasured(line, sep));
     if (line.device) return cli::EmitDeviceRun(cli::RunDevice(line, sep));
     if (line.chart) return cli::EmitDeviceRun(cli::RunChart(line, sep));
     if (line.problem) return Usage(*line.problem);

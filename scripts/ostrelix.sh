@@ -19,6 +19,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream dpkg-dev lintian man-db
   gnumeric locales
+  libgsl-dev libcsv-dev
   xvfb openbox libxdamage-dev libxtst-dev
 )
 

@@ -105,7 +105,9 @@ TEST(CompanionChart, RefusesWhatMakesNoChart) {
         {{"--chart", "--step=1", "--volume-unit=L"}, 64, "need --unit"},
         {{"--chart", "--step=1", "--volume-unit=kg", "--unit=m"}, 64, "--volume-unit must be"},
         {{"--chart", "--step=1", "--points=3"}, 64, "unknown option --points for --chart"},
-        {{"--chart", "--device", "--step=1"}, 64, "either --device or --chart"},
+        {{"--chart", "--device", "--step=1"},
+         64,
+         "--chart makes no table of --device or --measured"},
         {{"--chart", "--step=0.000001"}, 1, "a chart holds at most 1000000"},
     };
     for (const auto& c : cases) {
