@@ -43,6 +43,8 @@ int main(int argc, char* argv[]) {
                                         QLocale::system().decimalPoint().toStdString());
         ui::TankChartItem tankChart(form, boxes, files,
                                     QLocale::system().decimalPoint().toStdString());
+        ui::CalibrationItem calibration(form, boxes, files, reportForms,
+                                        QLocale::system().decimalPoint().toStdString());
         ui::TAboutBox aboutBox(&form);
         form.SetAboutBox(&aboutBox);
         form.show();

@@ -18,11 +18,14 @@
 
 namespace uitest {
 
-// Answers every save dialog with `answer` (empty: cancelled) and records the requests.
+// Answers every save dialog with `answer` and every open dialog with `open` (empty:
+// cancelled) and records the save requests.
 class ScriptedFileDialogs : public ui::FileDialogs {
   public:
     QString SaveFileName(QWidget* parent, const ui::SaveFileRequest& request) override;
+    QString OpenFileName(QWidget*, const ui::OpenFileRequest&) override { return open; }
     QString answer;
+    QString open;
     std::vector<ui::SaveFileRequest> requests;
 };
 

@@ -126,7 +126,7 @@ TEST_F(TableMenuTest, StandsAfterSetWithItsItemsInBothLanguages) {
     // chart stand apart, after a separator.
     EXPECT_EQ(items,
               QStringList({"CopyTable1", "ExportCsv1", "Digits1", "ExportPdf1", "PrintReport1", "",
-                           "CheckExact1", "DeviceTable1", "TankChart1"}));
+                           "CheckExact1", "DeviceTable1", "TankChart1", "Calibration1"}));
     EXPECT_EQ(w.TankChart1->text(), "&Tank chart…");
     EXPECT_EQ(MenuTexts(w), QStringList({"&Table", "&Copy table", "&Export table (CSV)…",
                                          "Export &report (PDF)…", "&Print report…"}));

@@ -59,8 +59,12 @@ TEST_P(LongTextEdit, EditsTheWholeText) {
     EXPECT_EQ(edit.Text(), row.text);
     EXPECT_EQ(edit.Shortened(), row.text.size() > kShownLength);
     EXPECT_LE(edit.displayText().size(), 2 * kShownLength);
-    if (!edit.Shortened()) EXPECT_EQ(edit.displayText(), row.text);
-    if (row.clipboard) EXPECT_EQ(QGuiApplication::clipboard()->text(), *row.clipboard);
+    if (!edit.Shortened()) {
+        EXPECT_EQ(edit.displayText(), row.text);
+    }
+    if (row.clipboard) {
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), *row.clipboard);
+    }
 }
 
 const QString kLong = Long();

@@ -44,6 +44,16 @@ QString QtFileDialogs::SaveFileName(QWidget* parent, const SaveFileRequest& requ
     return files.isEmpty() ? QString() : files.front();
 }
 
+QString QtFileDialogs::OpenFileName(QWidget* parent, const OpenFileRequest& request) {
+    QFileDialog dialog(parent, request.caption, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.front();
+}
+
 QString ProposedFileName(const QString& tag, const QString& subject, const QDate& date,
                          const QString& suffix) {
     QStringList parts;

@@ -19,17 +19,27 @@ struct SaveFileRequest {
     QString suffix;         // added to a name typed without one, e.g. "csv"
 };
 
+struct OpenFileRequest {
+    QString caption;
+    QString folder;  // where the dialog opens
+    QString filter;
+};
+
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
     // Asks for the file to write; empty when the user cancels.
     virtual QString SaveFileName(QWidget* parent, const SaveFileRequest& request) = 0;
+    // Asks for a file to read; empty when the user cancels.
+    virtual QString OpenFileName(QWidget* parent, const OpenFileRequest& request) = 0;
 };
 
-// The toolkit's save dialog, modal to parent; it asks before replacing a file.
+// The toolkit's file dialogs, modal to parent; the save dialog asks before replacing a
+// file, the open dialog takes only a file that exists.
 class QtFileDialogs : public FileDialogs {
   public:
     QString SaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+    QString OpenFileName(QWidget* parent, const OpenFileRequest& request) override;
 };
 
 // The name an export is offered under: the tag number, what the file holds (the shape or

@@ -220,6 +220,34 @@ struct TankChartTexts {
     const char* fileSubject;
 };
 
+// Table > Measured calibration…: pairs measured on a tank beside a vessel, the vessel
+// fitted to them, and a transmitter table from the fit or from the pairs.
+struct CalibrationTexts {
+    const char* menuItem;
+    const char* caption;
+    const char* vessel;
+    const char* file;
+    const char* open;
+    const char* openCaption;
+    const char* openFilter;
+    const char* noFile;
+    const char* increments;
+    const char* fit;
+    std::array<const char*, 5> columns;     // row, level, volume, residual, flags
+    std::array<const char*, 3> flags;       // level falls, volume falls, outlier
+    std::array<const char*, 4> quantities;  // diameter, length, depth, zero offset
+    const char* estimate;                   // %1 quantity, %2 value, %3 standard error
+    const char* residualSd;                 // %1
+    const char* from;
+    const char* fromFit;
+    const char* fromMeasured;
+    const char* deviceTable;
+    const char* close;
+    const char* fittedName;
+    const char* measuredName;
+    const char* cannotRead;  // %1 the file
+};
+
 // What goes with every export: the digits choice beside Copy and CSV, and the words of
 // the lines above a check's rows.
 struct ExportTexts {
@@ -312,6 +340,7 @@ struct InterfaceTexts {
     DeviceTexts device;
     TransmitterTexts transmitter;
     TankChartTexts tankChart;
+    CalibrationTexts calibration;
     ExportTexts exports;
     ReportTexts report;
 };
@@ -539,6 +568,33 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .tooManyRows = "A step this small makes %1 rows; a chart holds at most %2.",
                 .densityNotPositive = "The density must be a number greater than 0.",
                 .fileSubject = "tank chart",
+            },
+        .calibration =
+            {
+                .menuItem = "&Measured calibration…",
+                .caption = "Measured calibration",
+                .vessel = "Vessel (where a fit starts from)",
+                .file = "Measured pairs",
+                .open = "&Open…",
+                .openCaption = "Open measured pairs (CSV)",
+                .openFilter = "CSV files (*.csv *.txt);;All files (*)",
+                .noFile = "(no file chosen)",
+                .increments = "The volumes are each metering's increment",
+                .fit = "Fit the vessel's dimensions and the level's zero to the pairs",
+                .columns = {"Row", "Level", "Volume", "Residual", "Look at"},
+                .flags = {"level falls back", "volume falls back", "beyond 3 standard deviations"},
+                .quantities = {"Diameter", "Straight part", "Head depth",
+                               "Zero offset (true level = reading + offset)"},
+                .estimate = "%1: %2 ± %3",
+                .residualSd = "Residual standard deviation: %1",
+                .from = "Device table from",
+                .fromFit = "the fitted vessel",
+                .fromMeasured = "the measured pairs",
+                .deviceTable = "&Device table…",
+                .close = "Close",
+                .fittedName = "Fitted vessel",
+                .measuredName = "Measured pairs",
+                .cannotRead = "Cannot read the file %1.",
             },
         .exports =
             {
@@ -817,6 +873,32 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .tooManyRows = "間距這麼小會產生 %1 列;對照表最多 %2 列。",
                 .densityNotPositive = "密度必須是大於 0 的數。",
                 .fileSubject = "容積對照表",
+            },
+        .calibration =
+            {
+                .menuItem = "實測校正… &M",
+                .caption = "實測校正",
+                .vessel = "槽體 (擬合的起始值)",
+                .file = "實測數據",
+                .open = "開啟… &O",
+                .openCaption = "開啟實測數據 (CSV)",
+                .openFilter = "CSV 檔案 (*.csv *.txt);;所有檔案 (*)",
+                .noFile = "(尚未選擇檔案)",
+                .increments = "容積為每次計量的增量",
+                .fit = "以實測數據擬合槽體尺寸與液位零點",
+                .columns = {"列", "液位", "容積", "殘差", "需檢查"},
+                .flags = {"液位回落", "容積回落", "超出 3 個標準差"},
+                .quantities = {"直徑", "直筒部分", "封頭深度", "零點偏移 (實際液位 = 讀數 + 偏移)"},
+                .estimate = "%1:%2 ± %3",
+                .residualSd = "殘差標準差:%1",
+                .from = "傳送器表格依據",
+                .fromFit = "擬合後的槽體",
+                .fromMeasured = "實測數據",
+                .deviceTable = "傳送器表格… &D",
+                .close = "關閉",
+                .fittedName = "擬合後的槽體",
+                .measuredName = "實測數據",
+                .cannotRead = "無法讀取檔案 %1。",
             },
         .exports =
             {

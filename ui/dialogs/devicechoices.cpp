@@ -78,7 +78,8 @@ void DeviceTableDialog::LoadChoices() {
     }
     const int source = std::clamp(number(Key("source"), 0), 0, 2);
     // Without a selected shape the dialog opens on a drum.
-    Source->setCurrentIndex(source == 0 && start_.shape < 1 ? 1 : source);
+    // A vessel made elsewhere is what the dialog was opened for.
+    Source->setCurrentIndex(start_.given ? 0 : source == 0 && start_.shape < 1 ? 1 : source);
     shown_ = CurrentSource();
     if (shown_ != VesselSource::Shape) ShowFields(fields_[shown_ == VesselSource::Drum ? 0 : 1]);
     Points->setValue(number(Key("points"), geom::kDefaultTablePoints));
@@ -115,7 +116,7 @@ void DeviceTableDialog::SaveChoices() const {
         settings.setValue(VesselKey(kind, "k2"), f.k2);
         settings.setValue(VesselKey(kind, "concave"), f.concave);
     }
-    settings.setValue(Key("source"), Source->currentIndex());
+    if (!start_.given) settings.setValue(Key("source"), Source->currentIndex());
     settings.setValue(Key("points"), Points->value());
     settings.setValue(Key("spacing"), Spacing->currentIndex());
     settings.setValue(Key("levels"), Levels->text());

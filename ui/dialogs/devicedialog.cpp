@@ -259,7 +259,10 @@ void DeviceTableDialog::Remake() {
     const VesselSource source = CurrentSource();
     try {
         geom::Built built = geom::NoVessel{};
-        if (source == VesselSource::Shape) {
+        if (source == VesselSource::Shape && start_.given) {
+            Picture->SetImage({});
+            built = std::unique_ptr<geom::Vessel>();
+        } else if (source == VesselSource::Shape) {
             if (start_.shape < 1) {
                 Picture->SetImage({});
                 ClearTable({});
@@ -282,7 +285,11 @@ void DeviceTableDialog::Remake() {
             ClearTable(NoVesselText(*none, start_.chinese));
             return;
         }
-        vessel_ = std::move(std::get<std::unique_ptr<geom::Vessel>>(built));
+        if (source == VesselSource::Shape && start_.given) {
+            vessel_ = start_.given;
+        } else {
+            vessel_ = std::move(std::get<std::unique_ptr<geom::Vessel>>(built));
+        }
 
         const geom::TableOptions options = ChosenOptions();
         geom::TableResult result = geom::MakeDeviceTable(*vessel_, options);

@@ -57,6 +57,10 @@ struct DeviceDialogStart {
     std::array<std::string, 4> texts;
     bool chinese = false;
     std::string decimalSeparator = ".";
+    // A vessel made elsewhere (a fitted vessel, or measured pairs joined by a curve), in
+    // place of the shape's: the first source then names it.
+    std::shared_ptr<geom::Vessel> given{};
+    QString givenName{};
 };
 
 // Where the vessel comes from, in the order of the dialog's first choice.
@@ -194,7 +198,7 @@ class DeviceTableDialog : public QDialog {
     VesselSource shown_ = VesselSource::Shape;
     bool loading_ = false;
     QStringList needed_;  // the typed vessel's fields still empty
-    std::unique_ptr<geom::Vessel> vessel_;
+    std::shared_ptr<geom::Vessel> vessel_;
     std::optional<geom::DeviceTable> table_;
     geom::Mounting mounting_;
     std::optional<geom::InstrumentTable> instrument_;

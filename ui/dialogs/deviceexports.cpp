@@ -35,7 +35,8 @@ void DeviceTableDialog::CopyClick() {
 }
 
 QString DeviceTableDialog::VesselName() const {
-    return CurrentSource() == VesselSource::Shape ? start_.shapeName : Source->currentText();
+    if (CurrentSource() == VesselSource::Shape && !start_.given) return start_.shapeName;
+    return Source->currentText();
 }
 
 void DeviceTableDialog::ExportCsvClick() {
@@ -65,7 +66,9 @@ void DeviceTableDialog::ExportReportClick() {
     const DeviceTexts& texts = Texts(start_.chinese).device;
     DeviceReportVessel about;
     const VesselSource source = CurrentSource();
-    if (source == VesselSource::Shape) {
+    if (source == VesselSource::Shape && start_.given) {
+        about.name = start_.givenName;
+    } else if (source == VesselSource::Shape) {
         about.name = start_.shapeName;
         about.picture = shapePicture_;
         const calc::ShapeInfo& info = calc::Shape(start_.shape);

@@ -65,7 +65,9 @@ QGroupBox* DeviceTableDialog::BuildVesselInputs(const DeviceTexts& texts) {
     Source = new QComboBox(vesselBox);
     Source->setObjectName(QStringLiteral("Source"));
     Source->addItem(
-        Q(texts.fromBoxes).arg(start_.shape >= 1 ? start_.shapeName : QStringLiteral("–")));
+        start_.given
+            ? start_.givenName
+            : Q(texts.fromBoxes).arg(start_.shape >= 1 ? start_.shapeName : QStringLiteral("–")));
     Source->addItem(Q(texts.lyingDrum));
     Source->addItem(Q(texts.standingVessel));
     vesselLayout->addWidget(Source, 0, 0, 1, 3);

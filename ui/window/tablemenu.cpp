@@ -22,6 +22,7 @@
 #include "ui/common/messageboxes.h"
 #include "ui/common/shapepicture.h"
 #include "ui/common/texts.h"
+#include "ui/dialogs/calibrationdialog.h"
 #include "ui/dialogs/checkdialog.h"
 #include "ui/dialogs/devicedialog.h"
 #include "ui/dialogs/tankchartdialog.h"
@@ -237,6 +238,27 @@ void TankChartItem::TankChart1Click() {
     start.chinese = chinese;
     start.decimalSeparator = decimalSeparator_;
     TankChartDialog dialog(start, boxes_, files_, &form_);
+    if (run_) {
+        run_(dialog);
+    } else {
+        dialog.exec();
+    }
+}
+
+CalibrationItem::CalibrationItem(TForm1& form, MessageBoxes& boxes, FileDialogs& files,
+                                 ReportForms& forms, std::string decimalSeparator, Runner run)
+    : form_(form),
+      boxes_(boxes),
+      files_(files),
+      forms_(forms),
+      decimalSeparator_(std::move(decimalSeparator)),
+      run_(std::move(run)) {
+    connect(form_.Calibration1, &QAction::triggered, this,
+            [this] { RunGuarded(boxes_, [this] { Calibration1Click(); }); });
+}
+
+void CalibrationItem::Calibration1Click() {
+    CalibrationDialog dialog(store::ChineseMode, decimalSeparator_, boxes_, files_, forms_, &form_);
     if (run_) {
         run_(dialog);
     } else {

@@ -25,6 +25,7 @@ struct Report;
 struct ReportHeader;
 class DeviceTableDialog;
 class TankChartDialog;
+class CalibrationDialog;
 class TForm1;
 
 class TableMenu : public QObject {
@@ -91,6 +92,25 @@ class TankChartItem : public QObject {
     TForm1& form_;
     MessageBoxes& boxes_;
     FileDialogs& files_;
+    std::string decimalSeparator_;
+    Runner run_;
+};
+
+// Table > Measured calibration…: pairs measured on a tank, a vessel fitted to them and a
+// transmitter table from either. `run` stands in for showing the dialog.
+class CalibrationItem : public QObject {
+    Q_OBJECT
+  public:
+    using Runner = std::function<void(CalibrationDialog&)>;
+    CalibrationItem(TForm1& form, MessageBoxes& boxes, FileDialogs& files, ReportForms& forms,
+                    std::string decimalSeparator, Runner run = {});
+    void Calibration1Click();
+
+  private:
+    TForm1& form_;
+    MessageBoxes& boxes_;
+    FileDialogs& files_;
+    ReportForms& forms_;
     std::string decimalSeparator_;
     Runner run_;
 };

@@ -270,6 +270,7 @@ void TForm1::BuildMenus() {
     // The transmitter's exact table needs no computed table: it is always there.
     DeviceTable1 = makeAction(Table1, "DeviceTable1", Texts(false).deviceTable);
     TankChart1 = makeAction(Table1, "TankChart1", Texts(false).tankChart.menuItem);
+    Calibration1 = makeAction(Table1, "Calibration1", Texts(false).calibration.menuItem);
     KeepTable(std::nullopt);
     Help1 = makeMenu(menu, "Help1", "&Help");
     menu->addMenu(Help1);
@@ -466,6 +467,7 @@ void TForm1::ApplyLanguage() {
     CheckExact1->setText(Q(texts.check.menuItem));
     DeviceTable1->setText(Q(texts.deviceTable));
     TankChart1->setText(Q(texts.tankChart.menuItem));
+    Calibration1->setText(Q(texts.calibration.menuItem));
     RadioGroup1->setTitle(Q(texts.tankSelect));
     setWindowTitle(Q(texts.caption));
 

@@ -94,6 +94,7 @@ class TForm1 : public QMainWindow {
     QAction* CheckExact1;
     QAction* DeviceTable1;
     QAction* TankChart1;
+    QAction* Calibration1;
     QMenu* Help1;
     QAction* About1;
     // The line buffer through which the state files are read and written whole.
