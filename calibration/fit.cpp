@@ -259,6 +259,9 @@ std::variant<std::unique_ptr<geom::Vessel>, std::string> MeasuredVessel(
             return "Row " + std::to_string(pairs[i].row) +
                    ": the level does not rise above the row before it.";
         }
+        if (pairs[i].volume < 0) {
+            return "Row " + std::to_string(pairs[i].row) + ": the volume is below 0.";
+        }
         if (i > 0 && pairs[i].volume < pairs[i - 1].volume) {
             return "Row " + std::to_string(pairs[i].row) +
                    ": the volume falls below the row before it.";

@@ -67,7 +67,8 @@ std::variant<Fit, std::string> FitVessel(const std::vector<Pair>& pairs,
 
 // The pairs as a vessel whose volume between them follows a monotone interpolation (rising
 // wherever the pairs rise), from (0, 0) to the first pair in a straight line, full at the
-// last pair. Refused, naming the row, where a level does not rise or a volume falls.
+// last pair. Refused, naming the row, where a level does not rise or a volume falls or is
+// below 0.
 std::variant<std::unique_ptr<geom::Vessel>, std::string> MeasuredVessel(
     const std::vector<Pair>& pairs);
 

@@ -242,6 +242,12 @@ TEST(MeasuredVessel, RisesWhereverThePairsRise) {
     const auto refused = calibration::MeasuredVessel(falling);
     ASSERT_TRUE(std::holds_alternative<std::string>(refused));
     EXPECT_EQ(std::get<std::string>(refused), "Row 5: the volume falls below the row before it.");
+    // Increments that start below 0 make no vessel (the line from an empty vessel would fall).
+    std::vector<Pair> negative = pairs;
+    negative[0].volume = -9;
+    const auto below = calibration::MeasuredVessel(negative);
+    ASSERT_TRUE(std::holds_alternative<std::string>(below));
+    EXPECT_EQ(std::get<std::string>(below), "Row 1: the volume is below 0.");
 }
 
 }  // namespace
