@@ -194,18 +194,19 @@ CheckedPairs CheckPairs(const std::vector<Pair>& pairs, const geom::Vessel* vess
     return checked;
 }
 
-std::variant<Fit, std::string> FitVessel(const std::vector<Pair>& pairs,
-                                         const geom::VesselDescription& guess) {
+std::variant<Fit, Refusal> FitVessel(const std::vector<Pair>& pairs,
+                                     const geom::VesselDescription& guess) {
     const geom::Built start = geom::Build(guess);
     if (const auto* none = std::get_if<geom::NoVessel>(&start)) {
-        return "The starting vessel describes no vessel: " + none->reason;
+        return Refuse({.problem = Problem::StartNoVessel, .text = none->reason});
     }
     Model model{&pairs, guess, Quantities(guess)};
     const std::size_t p = model.quantities.size();
     const std::size_t n = pairs.size();
     if (n <= p) {
-        return std::to_string(n) + " pairs cannot fit " + std::to_string(p) +
-               " quantities: at least " + std::to_string(p + 1) + " pairs are needed.";
+        return Refuse({.problem = Problem::TooFewPairsToFit,
+                       .count = static_cast<int>(n),
+                       .needed = static_cast<int>(p)});
     }
     gsl_set_error_handler_off();
     gsl_multifit_nlinear_fdf fdf{};
@@ -226,7 +227,7 @@ std::variant<Fit, std::string> FitVessel(const std::vector<Pair>& pairs,
     const int status =
         gsl_multifit_nlinear_driver(200, 1e-12, 1e-12, 1e-12, nullptr, nullptr, &info, w.get());
     if (status != GSL_SUCCESS && status != GSL_EMAXITER) {
-        return std::string("No fit was found: ") + gsl_strerror(status) + ".";
+        return Refuse({.problem = Problem::NoFit, .text = gsl_strerror(status)});
     }
     const gsl_vector* found = gsl_multifit_nlinear_position(w.get());
     const gsl_vector* f = gsl_multifit_nlinear_residual(w.get());
@@ -240,7 +241,7 @@ std::variant<Fit, std::string> FitVessel(const std::vector<Pair>& pairs,
     Fit fit;
     fit.vessel = model.With(found, fit.zeroOffset);
     if (std::holds_alternative<geom::NoVessel>(geom::Build(fit.vessel))) {
-        return std::string("No fit was found: the dimensions found describe no vessel.");
+        return Refuse({.problem = Problem::FoundNoVessel});
     }
     for (std::size_t i = 0; i < p; ++i) {
         fit.estimates.push_back({model.quantities[i], gsl_vector_get(found, i),
@@ -251,26 +252,23 @@ std::variant<Fit, std::string> FitVessel(const std::vector<Pair>& pairs,
     return fit;
 }
 
-std::variant<std::unique_ptr<geom::Vessel>, std::string> MeasuredVessel(
+std::variant<std::unique_ptr<geom::Vessel>, Refusal> MeasuredVessel(
     const std::vector<Pair>& pairs) {
     std::vector<double> levels, volumes;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const int row = pairs[i].row;
         if (i > 0 && !(pairs[i].level > pairs[i - 1].level)) {
-            return "Row " + std::to_string(pairs[i].row) +
-                   ": the level does not rise above the row before it.";
+            return Refuse({.problem = Problem::LevelNotRising, .row = row});
         }
-        if (pairs[i].volume < 0) {
-            return "Row " + std::to_string(pairs[i].row) + ": the volume is below 0.";
-        }
+        if (pairs[i].volume < 0) return Refuse({.problem = Problem::VolumeBelowZero, .row = row});
         if (i > 0 && pairs[i].volume < pairs[i - 1].volume) {
-            return "Row " + std::to_string(pairs[i].row) +
-                   ": the volume falls below the row before it.";
+            return Refuse({.problem = Problem::VolumeFalls, .row = row});
         }
         levels.push_back(pairs[i].level);
         volumes.push_back(pairs[i].volume);
     }
     if (levels.size() < 3 || !(levels.front() >= 0) || !(volumes.back() > volumes.front())) {
-        return std::string("The pairs hold no rising curve from a level of 0 or above.");
+        return Refuse({.problem = Problem::NoRisingCurve});
     }
     return std::unique_ptr<geom::Vessel>(new Interpolated(std::move(levels), std::move(volumes)));
 }

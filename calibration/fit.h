@@ -62,14 +62,13 @@ struct Fit {
 // (and its bottom's depth where its kind takes one), and for either the zero offset of the
 // level reading. Refused in words where the pairs are fewer than the quantities, the guess
 // describes no vessel, or the solver finds no fit.
-std::variant<Fit, std::string> FitVessel(const std::vector<Pair>& pairs,
-                                         const geom::VesselDescription& guess);
+std::variant<Fit, Refusal> FitVessel(const std::vector<Pair>& pairs,
+                                     const geom::VesselDescription& guess);
 
 // The pairs as a vessel whose volume between them follows a monotone interpolation (rising
 // wherever the pairs rise), from (0, 0) to the first pair in a straight line, full at the
 // last pair. Refused, naming the row, where a level does not rise or a volume falls or is
 // below 0.
-std::variant<std::unique_ptr<geom::Vessel>, std::string> MeasuredVessel(
-    const std::vector<Pair>& pairs);
+std::variant<std::unique_ptr<geom::Vessel>, Refusal> MeasuredVessel(const std::vector<Pair>& pairs);
 
 }  // namespace calibration

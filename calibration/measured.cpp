@@ -62,15 +62,66 @@ std::optional<std::string> Bracketed(std::string_view header) {
     return std::string(Trimmed(header.substr(open + 1, close - open - 1)));
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// The English sentence of each problem.
+constexpr const char* kSentences[kProblems] = {
+    "The file cannot be read: out of memory.",
+    "The file is no CSV that can be read: %text.",
+    "The file holds no rows.",
+    "Row %row, column %column: '%text' is no length unit.",
+    "Row %row, column %column: '%text' is no volume unit.",
+    "The file names its units: the vessel's length unit must be named to read them.",
+    "Row %row holds %count field: a pair needs a level and a volume.",
+    "Row %row, column %column: '%text' is not a number.",
+    "The file holds %count pairs; at least %needed are needed.",
+    "The starting vessel describes no vessel: %text",
+    "%count pairs cannot fit %needed quantities: at least %needed+1 pairs are needed.",
+    "No fit was found: %text.",
+    "No fit was found: the dimensions found describe no vessel.",
+    "Row %row: the level does not rise above the row before it.",
+    "Row %row: the volume falls below the row before it.",
+    "Row %row: the volume is below 0.",
+    "The pairs hold no rising curve from a level of 0 or above.",
+};
 
 // Metres in one unit, and cubic metres in one volume unit of the file.
 double Metres(geom::Unit unit) { return geom::Facts(unit).metres; }
 
 }  // namespace
 
-std::variant<Measured, ReadRefusal> ReadMeasured(std::string_view bytes,
-                                                 const ReadOptions& options) {
+std::string Worded(std::string_view pattern, const Refusal& r) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        bool put = false;
+        for (const auto& [name, value] :
+             {std::pair<std::string_view, std::string>{"%needed+1", std::to_string(r.needed + 1)},
+              {"%row", std::to_string(r.row)},
+              {"%column", std::to_string(r.column)},
+              {"%text", r.text},
+              {"%count", std::to_string(r.count)},
+              {"%needed", std::to_string(r.needed)}}) {
+            if (pattern.substr(i).starts_with(name)) {
+                out += value;
+                i += name.size();
+                put = true;
+                break;
+            }
+        }
+        if (!put) out += pattern[i++];
+    }
+    return out;
+}
+
+Refusal Refuse(Refusal refusal) {
+    refusal.message = Worded(kSentences[static_cast<int>(refusal.problem)], refusal);
+    // One pair, one field: the singular.
+    if ((refusal.problem == Problem::TooFewPairs && refusal.count == 1)) {
+        refusal.message =
+            Worded("The file holds %count pair; at least %needed are needed.", refusal);
+    }
+    return refusal;
+}
+
+std::variant<Measured, Refusal> ReadMeasured(std::string_view bytes, const ReadOptions& options) {
     // A byte order mark before the first field is no part of it.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     Measured measured;
@@ -78,21 +129,20 @@ std::variant<Measured, ReadRefusal> ReadMeasured(std::string_view bytes,
 
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        return ReadRefusal{"The file cannot be read: out of memory."};
+        return Refuse({.problem = Problem::OutOfMemory});
     }
     std::unique_ptr<csv_parser, void (*)(csv_parser*)> owner(&parser, csv_free);
     csv_set_delim(&parser, static_cast<unsigned char>(measured.fieldSeparator));
     Rows rows;
     if (csv_parse(&parser, bytes.data(), bytes.size(), OnField, OnRowEnd, &rows) != bytes.size() ||
         csv_fini(&parser, OnField, OnRowEnd, &rows) != 0) {
-        return ReadRefusal{std::string("The file is no CSV that can be read: ") +
-                           csv_strerror(csv_error(&parser)) + "."};
+        return Refuse({.problem = Problem::NotCsv, .text = csv_strerror(csv_error(&parser))});
     }
     // Rows with no field at all (blank lines) are no rows of the table.
     std::erase_if(rows.rows, [](const std::vector<std::string>& row) {
         return row.empty() || (row.size() == 1 && Trimmed(row[0]).empty());
     });
-    if (rows.rows.empty()) return ReadRefusal{"The file holds no rows."};
+    if (rows.rows.empty()) return Refuse({.problem = Problem::NoRows});
 
     // A decimal comma where the fields are not separated by commas and a number holds one.
     measured.decimalSeparator = '.';
@@ -117,7 +167,8 @@ std::variant<Measured, ReadRefusal> ReadMeasured(std::string_view bytes,
         if (auto named = Bracketed(first[0])) {
             const auto unit = geom::ParseUnit(*named);
             if (!unit || *unit == geom::Unit::None) {
-                return ReadRefusal{"Row 1, column 1: " + Quoted(*named) + " is no length unit.", 1};
+                return Refuse(
+                    {.problem = Problem::NotALengthUnit, .row = 1, .column = 1, .text = *named});
             }
             levelUnit = *unit;
         }
@@ -137,15 +188,15 @@ std::variant<Measured, ReadRefusal> ReadMeasured(std::string_view bytes,
                 volumeUnit = geom::ContentUnit::Percent;
                 volumeLength = *cubed;
             } else {
-                return ReadRefusal{"Row 1, column 2: " + Quoted(text) + " is no volume unit.", 1};
+                return Refuse(
+                    {.problem = Problem::NotAVolumeUnit, .row = 1, .column = 2, .text = text});
             }
         }
     }
     const bool converts = levelUnit != options.unit || volumeLength != options.unit ||
                           volumeUnit != geom::ContentUnit::Percent;
     if (converts && options.unit == geom::Unit::None) {
-        return ReadRefusal{
-            "The file names its units: the vessel's length unit must be named to read them."};
+        return Refuse({.problem = Problem::UnitsNeedVesselUnit});
     }
     const double levelScale = converts ? Metres(levelUnit) / Metres(options.unit) : 1.0;
     const double unitCubed = Metres(options.unit) * Metres(options.unit) * Metres(options.unit);
@@ -161,20 +212,19 @@ std::variant<Measured, ReadRefusal> ReadMeasured(std::string_view bytes,
         const auto& row = rows.rows[r];
         const int line = static_cast<int>(r) + 1;
         if (row.size() < 2) {
-            return ReadRefusal{"Row " + std::to_string(line) + " holds " +
-                                   std::to_string(row.size()) +
-                                   " field: a pair needs a level and a volume.",
-                               line};
+            return Refuse({.problem = Problem::TooFewFields,
+                           .row = line,
+                           .count = static_cast<int>(row.size())});
         }
         Pair pair;
         pair.row = line;
         for (int c = 0; c < 2; ++c) {
             const auto value = Number(row[c], decimal);
             if (!value) {
-                return ReadRefusal{"Row " + std::to_string(line) + ", column " +
-                                       std::to_string(c + 1) + ": " + Quoted(Trimmed(row[c])) +
-                                       " is not a number.",
-                                   line};
+                return Refuse({.problem = Problem::NotANumber,
+                               .row = line,
+                               .column = c + 1,
+                               .text = std::string(Trimmed(row[c]))});
             }
             (c == 0 ? pair.level : pair.volume) = *value;
         }
@@ -187,9 +237,9 @@ std::variant<Measured, ReadRefusal> ReadMeasured(std::string_view bytes,
         measured.pairs.push_back(pair);
     }
     if (static_cast<int>(measured.pairs.size()) < kMinPairs) {
-        return ReadRefusal{"The file holds " + std::to_string(measured.pairs.size()) +
-                           (measured.pairs.size() == 1 ? " pair" : " pairs") + "; at least " +
-                           std::to_string(kMinPairs) + " are needed."};
+        return Refuse({.problem = Problem::TooFewPairs,
+                       .count = static_cast<int>(measured.pairs.size()),
+                       .needed = kMinPairs});
     }
     return measured;
 }

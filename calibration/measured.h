@@ -44,13 +44,47 @@ struct Measured {
 // The least pairs a file must hold.
 inline constexpr int kMinPairs = 3;
 
-// Why a file gives no pairs, in English, naming the row and column where one is concerned.
-struct ReadRefusal {
-    std::string message;
-    int row = 0;
+// Why pairs cannot be read, fitted or joined, as a kind with what it concerns, so that
+// every interface can word it in its own language; `message` is the English sentence.
+enum class Problem {
+    OutOfMemory,
+    NotCsv,  // text: the CSV reader's words
+    NoRows,
+    NotALengthUnit,       // row, column, text: the header's unit
+    NotAVolumeUnit,       // row, column, text
+    UnitsNeedVesselUnit,  // the file names units, the vessel none
+    TooFewFields,         // row, count: its fields
+    NotANumber,           // row, column, text: the cell
+    TooFewPairs,          // count: the pairs read; needed
+    StartNoVessel,        // text: why the starting vessel is none
+    TooFewPairsToFit,     // count: the pairs; needed: the quantities
+    NoFit,                // text: the solver's words
+    FoundNoVessel,
+    LevelNotRising,   // row
+    VolumeFalls,      // row
+    VolumeBelowZero,  // row
+    NoRisingCurve,
 };
+inline constexpr int kProblems = static_cast<int>(Problem::NoRisingCurve) + 1;
 
-std::variant<Measured, ReadRefusal> ReadMeasured(std::string_view bytes,
-                                                 const ReadOptions& options);
+struct Refusal {
+    Problem problem = Problem::NoRows;
+    int row = 0;
+    int column = 0;
+    int count = 0;
+    int needed = 0;
+    std::string text{};
+    std::string message{};  // in English
+};
+using ReadRefusal = Refusal;
+
+// A sentence with the refusal's figures put in for "%row", "%column", "%text", "%count" and
+// "%needed": the English sentences below and the interface's own use it alike.
+std::string Worded(std::string_view pattern, const Refusal& refusal);
+
+// The refusal with its English sentence put in `message`.
+Refusal Refuse(Refusal refusal);
+
+std::variant<Measured, Refusal> ReadMeasured(std::string_view bytes, const ReadOptions& options);
 
 }  // namespace calibration

@@ -191,8 +191,8 @@ DeviceRun RunMeasured(const CommandLine& request, std::string_view decimalSepara
         geom::VesselDescription guess = std::get<VesselSpec>(spec);
         if (request.fit) {
             auto found = calibration::FitVessel(measured.pairs, guess);
-            if (const auto* refusal = std::get_if<std::string>(&found)) {
-                return Fail(request, "fit", *refusal);
+            if (const auto* refusal = std::get_if<calibration::Refusal>(&found)) {
+                return Fail(request, "fit", refusal->message);
             }
             fit = std::get<calibration::Fit>(std::move(found));
             guess = fit->vessel;
@@ -209,8 +209,8 @@ DeviceRun RunMeasured(const CommandLine& request, std::string_view decimalSepara
             return SayingWhich(DeviceTableFor(request, *vessel, decimalSeparator), request, true);
         }
         auto pairs = calibration::MeasuredVessel(measured.pairs);
-        if (const auto* refusal = std::get_if<std::string>(&pairs)) {
-            return Fail(request, "measured", *refusal);
+        if (const auto* refusal = std::get_if<calibration::Refusal>(&pairs)) {
+            return Fail(request, "measured", refusal->message);
         }
         return SayingWhich(DeviceTableFor(request, *std::get<std::unique_ptr<geom::Vessel>>(pairs),
                                           decimalSeparator),

@@ -63,7 +63,8 @@ TEST(MeasuredFit, FindsTheDrumWithinThreeStandardErrors) {
     for (int n : {12, 40, 160}) {
         SCOPED_TRACE(n);
         const auto made = calibration::FitVessel(Filling(n, sigma), Guess(2.2, 5.5));
-        ASSERT_TRUE(std::holds_alternative<calibration::Fit>(made)) << std::get<std::string>(made);
+        ASSERT_TRUE(std::holds_alternative<calibration::Fit>(made))
+            << std::get<calibration::Refusal>(made).message;
         const auto& fit = std::get<calibration::Fit>(made);
         const auto& d = Of(fit, Q::Diameter);
         const auto& l = Of(fit, Q::Length);
@@ -89,7 +90,8 @@ TEST(MeasuredFit, FindsTheZeroOffsetOfShiftedReadings) {
     using Q = calibration::FitQuantity;
     // The gauge reads 5 cm low: true level = reading + 0.05.
     const auto made = calibration::FitVessel(Filling(40, 0.001, 0.05), Guess(2.1, 6.3));
-    ASSERT_TRUE(std::holds_alternative<calibration::Fit>(made)) << std::get<std::string>(made);
+    ASSERT_TRUE(std::holds_alternative<calibration::Fit>(made))
+        << std::get<calibration::Refusal>(made).message;
     const auto& fit = std::get<calibration::Fit>(made);
     const auto& zero = Of(fit, Q::ZeroOffset);
     EXPECT_LT(std::fabs(zero.value - 0.05), 3 * zero.standardError) << zero.value;
@@ -98,8 +100,8 @@ TEST(MeasuredFit, FindsTheZeroOffsetOfShiftedReadings) {
     EXPECT_LT(std::fabs(Of(fit, Q::Diameter).value - 2), 3 * Of(fit, Q::Diameter).standardError);
     // Fewer pairs than quantities: refused in words.
     const auto few = calibration::FitVessel(Filling(3, 0.001), Guess(2, 6));
-    ASSERT_TRUE(std::holds_alternative<std::string>(few));
-    EXPECT_EQ(std::get<std::string>(few),
+    ASSERT_TRUE(std::holds_alternative<calibration::Refusal>(few));
+    EXPECT_EQ(std::get<calibration::Refusal>(few).message,
               "3 pairs cannot fit 3 quantities: at least 4 pairs are needed.");
 }
 
@@ -240,14 +242,15 @@ TEST(MeasuredVessel, RisesWhereverThePairsRise) {
     std::vector<Pair> falling = pairs;
     falling[4].volume = 8;
     const auto refused = calibration::MeasuredVessel(falling);
-    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
-    EXPECT_EQ(std::get<std::string>(refused), "Row 5: the volume falls below the row before it.");
+    ASSERT_TRUE(std::holds_alternative<calibration::Refusal>(refused));
+    EXPECT_EQ(std::get<calibration::Refusal>(refused).message,
+              "Row 5: the volume falls below the row before it.");
     // Increments that start below 0 make no vessel (the line from an empty vessel would fall).
     std::vector<Pair> negative = pairs;
     negative[0].volume = -9;
     const auto below = calibration::MeasuredVessel(negative);
-    ASSERT_TRUE(std::holds_alternative<std::string>(below));
-    EXPECT_EQ(std::get<std::string>(below), "Row 1: the volume is below 0.");
+    ASSERT_TRUE(std::holds_alternative<calibration::Refusal>(below));
+    EXPECT_EQ(std::get<calibration::Refusal>(below).message, "Row 1: the volume is below 0.");
 }
 
 }  // namespace

@@ -130,25 +130,34 @@ TEST_F(CalibrationTest, FitsTheCertificateAndMakesTheDeviceTable) {
 }
 
 TEST_F(CalibrationTest, SaysWhyAFileGivesNoPairs) {
-    Start();
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("bad.csv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("level;volume\n0,1;1\n0,2;zwei\n0,3;3\n");
     file.close();
-    files.open = path;
-    Open([](ui::CalibrationDialog& d) {
-        d.OpenButton->click();
-        EXPECT_FALSE(d.Measured());
-        EXPECT_EQ(d.Status->text(), "Row 3, column 2: 'zwei' is not a number.");
-        EXPECT_FALSE(d.DeviceTableButton->isEnabled());
-    });
-    files.open = QDir::current().absoluteFilePath(QStringLiteral("gone.csv"));
-    Open([](ui::CalibrationDialog& d) {
-        d.OpenButton->click();
-        EXPECT_TRUE(d.Status->text().startsWith("Cannot read the file "))
-            << d.Status->text().toStdString();
-    });
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        WriteSettings(chinese ? "1" : "0", "9");
+        Start();
+        files.open = path;
+        Open([chinese](ui::CalibrationDialog& d) {
+            d.OpenButton->click();
+            EXPECT_FALSE(d.Measured());
+            EXPECT_EQ(d.Status->text(), chinese ? "第 3 列第 2 欄:「zwei」不是數字。"
+                                                : "Row 3, column 2: 'zwei' is not a number.");
+            EXPECT_FALSE(d.DeviceTableButton->isEnabled());
+        });
+        files.open = QDir::current().absoluteFilePath(QStringLiteral("gone.csv"));
+        Open([chinese](ui::CalibrationDialog& d) {
+            d.OpenButton->click();
+            EXPECT_TRUE(
+                d.Status->text().startsWith(chinese ? "無法讀取檔案 " : "Cannot read the file "))
+                << d.Status->text().toStdString();
+        });
+        item.reset();
+        menu.reset();
+        form.reset();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // and one entry per language.
 #include <array>
 
+#include "calibration/measured.h"
 #include "geom/headkinds.h"
 #include "store/statefiles.h"
 #include "tableout/tableout.h"
@@ -246,6 +247,9 @@ struct CalibrationTexts {
     const char* fittedName;
     const char* measuredName;
     const char* cannotRead;  // %1 the file
+    // Why pairs cannot be read, fitted or joined, with "%row", "%column", "%text", "%count"
+    // and "%needed" put in; in English the engine's own sentences, null here.
+    std::array<const char*, calibration::kProblems> refusals{};
 };
 
 // What goes with every export: the digits choice beside Copy and CSV, and the words of
@@ -899,6 +903,19 @@ inline constexpr InterfaceTexts kTexts[2] = {
                 .fittedName = "擬合後的槽體",
                 .measuredName = "實測數據",
                 .cannotRead = "無法讀取檔案 %1。",
+                .refusals = {"無法讀取檔案:記憶體不足。", "檔案不是可讀取的 CSV。",
+                             "檔案中沒有任何列。",
+                             "第 %row 列第 %column 欄:「%text」不是長度單位。",
+                             "第 %row 列第 %column 欄:「%text」不是容積單位。",
+                             "檔案標明了單位:必須指定槽體的長度單位才能讀取。",
+                             "第 %row 列只有 %count 個欄位:每組數據需要液位與容積。",
+                             "第 %row 列第 %column 欄:「%text」不是數字。",
+                             "檔案只有 %count 組數據;至少需要 %needed 組。",
+                             "起始槽體無法成立:%text",
+                             "%count 組數據無法擬合 %needed 個量:至少需要 %needed+1 組。",
+                             "找不到擬合結果。", "找不到擬合結果:擬合出的尺寸無法構成槽體。",
+                             "第 %row 列:液位沒有高於前一列。", "第 %row 列:容積低於前一列。",
+                             "第 %row 列:容積低於 0。", "數據沒有從液位 0 以上上升的曲線。"},
             },
         .exports =
             {
@@ -945,6 +962,14 @@ constexpr bool EveryHeadKindNamed() {
     return true;
 }
 static_assert(EveryHeadKindNamed(), "a head kind without its name");
+// Every refusal of measured pairs has its Chinese sentence.
+constexpr bool EveryCalibrationRefusalWorded() {
+    for (const char* sentence : kTexts[1].calibration.refusals) {
+        if (sentence == nullptr) return false;
+    }
+    return true;
+}
+static_assert(EveryCalibrationRefusalWorded(), "a calibration refusal without its Chinese words");
 
 inline const InterfaceTexts& Texts(bool chinese) { return kTexts[chinese ? 1 : 0]; }
 // The texts of the interface language in use (ChineseMode).

@@ -22,6 +22,7 @@
 #include "crosscheck/boxvessel.h"
 #include "geom/headkinds.h"
 #include "ui/common/bytetext.h"
+#include "ui/common/devicedisplay.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/plaintext.h"
@@ -300,8 +301,8 @@ void CalibrationDialog::Remake() {
         std::clamp(Unit->currentIndex(), 0, static_cast<int>(geom::kLengthUnits.size()) - 1));
     auto read =
         calibration::ReadMeasured(std::string_view(bytes.constData(), bytes.size()), options);
-    if (const auto* refusal = std::get_if<calibration::ReadRefusal>(&read)) {
-        Status->setText(Q(refusal->message));
+    if (const auto* refusal = std::get_if<calibration::Refusal>(&read)) {
+        Status->setText(RefusalText(*refusal));
         return;
     }
     measured_ = std::get<calibration::Measured>(std::move(read));
@@ -313,8 +314,8 @@ void CalibrationDialog::Remake() {
         geom::VesselDescription guess = Guess();
         if (Fit->isChecked()) {
             auto found = calibration::FitVessel(measured_->pairs, guess);
-            if (const auto* refusal = std::get_if<std::string>(&found)) {
-                Status->setText(Q(*refusal));
+            if (const auto* refusal = std::get_if<calibration::Refusal>(&found)) {
+                Status->setText(RefusalText(*refusal));
             } else {
                 fit_ = std::get<calibration::Fit>(std::move(found));
                 guess = fit_->vessel;
@@ -334,6 +335,22 @@ void CalibrationDialog::Remake() {
     DeviceTableButton->setEnabled(fromFit ? fit_.has_value()
                                           : std::holds_alternative<std::unique_ptr<geom::Vessel>>(
                                                 calibration::MeasuredVessel(measured_->pairs)));
+}
+
+QString CalibrationDialog::RefusalText(const calibration::Refusal& refusal) const {
+    const char* pattern =
+        Texts(chinese_).calibration.refusals[static_cast<std::size_t>(refusal.problem)];
+    if (!pattern) return Q(refusal.message);
+    // The starting vessel's reason in the interface's own words.
+    if (refusal.problem == calibration::Problem::StartNoVessel) {
+        const geom::Built built = geom::Build(Guess());
+        if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
+            calibration::Refusal worded = refusal;
+            worded.text = NoVesselText(*none, chinese_).toStdString();
+            return Q(calibration::Worded(pattern, worded));
+        }
+    }
+    return Q(calibration::Worded(pattern, refusal));
 }
 
 void CalibrationDialog::ShowPairs(const calibration::CheckedPairs& checked) {

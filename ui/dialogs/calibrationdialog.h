@@ -77,6 +77,8 @@ class CalibrationDialog : public QDialog {
     geom::VesselDescription Guess() const;
     void ShowPairs(const calibration::CheckedPairs& checked);
     void ShowFit();
+    // Why pairs give nothing, in the interface's language.
+    QString RefusalText(const calibration::Refusal& refusal) const;
 
     bool chinese_;
     std::string sep_;
