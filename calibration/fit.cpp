@@ -94,33 +94,42 @@ double Start(FitQuantity q, const geom::VesselDescription& guess) {
     return 0;
 }
 
-// The monotone curve through the pairs.
+// The monotone curve through the pairs, interpolated on levels and volumes scaled to 0..1
+// (so that no size of number overflows in the cubic), and kept between the pairs it joins
+// (so that rounding never makes it fall).
 class Interpolated final : public geom::Vessel {
   public:
-    Interpolated(std::vector<double> levels, std::vector<double> volumes)
-        : levels_(std::move(levels)),
-          volumes_(std::move(volumes)),
-          interp_(gsl_interp_alloc(gsl_interp_steffen, levels_.size()), gsl_interp_free) {
-        gsl_interp_init(interp_.get(), levels_.data(), volumes_.data(), levels_.size());
-    }
-    double Height() const override { return levels_.back(); }
-    double TotalVolume() const override { return volumes_.back(); }
-    double VolumeAt(double h) const override {
-        if (!(h > levels_.front())) {
-            // Below the first pair: straight from an empty vessel at level 0.
-            if (!(h > 0) || !(levels_.front() > 0))
-                return h >= levels_.front() ? volumes_.front() : 0;
-            return volumes_.front() * (h / levels_.front());
+    Interpolated(const std::vector<double>& levels, const std::vector<double>& volumes)
+        : height_(levels.back()),
+          total_(volumes.back()),
+          interp_(gsl_interp_alloc(gsl_interp_steffen, levels.size()), gsl_interp_free) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            u_.push_back(levels[i] / height_);
+            w_.push_back(volumes[i] / total_);
         }
-        if (h >= levels_.back()) return volumes_.back();
-        return gsl_interp_eval(interp_.get(), levels_.data(), volumes_.data(), h, nullptr);
+        gsl_interp_init(interp_.get(), u_.data(), w_.data(), u_.size());
+    }
+    double Height() const override { return height_; }
+    double TotalVolume() const override { return total_; }
+    double VolumeAt(double h) const override {
+        const double u = h / height_;
+        if (!(u > u_.front())) {
+            // Below the first pair: straight from an empty vessel at level 0.
+            if (!(u > 0) || !(u_.front() > 0)) return u >= u_.front() ? w_.front() * total_ : 0;
+            return total_ * (w_.front() * (u / u_.front()));
+        }
+        if (u >= u_.back()) return total_;
+        const std::size_t i = gsl_interp_bsearch(u_.data(), u, 0, u_.size() - 1);
+        const double w = gsl_interp_eval(interp_.get(), u_.data(), w_.data(), u, nullptr);
+        return total_ * std::clamp(w, w_[i], w_[i + 1]);
     }
     std::vector<double> Transitions() const override {
-        return levels_.front() > 0 ? std::vector<double>{levels_.front()} : std::vector<double>{};
+        return u_.front() > 0 ? std::vector<double>{u_.front() * height_} : std::vector<double>{};
     }
 
   private:
-    std::vector<double> levels_, volumes_;
+    double height_, total_;
+    std::vector<double> u_, w_;
     std::unique_ptr<gsl_interp, void (*)(gsl_interp*)> interp_;
 };
 
@@ -270,7 +279,7 @@ std::variant<std::unique_ptr<geom::Vessel>, Refusal> MeasuredVessel(
     if (levels.size() < 3 || !(levels.front() >= 0) || !(volumes.back() > volumes.front())) {
         return Refuse({.problem = Problem::NoRisingCurve});
     }
-    return std::unique_ptr<geom::Vessel>(new Interpolated(std::move(levels), std::move(volumes)));
+    return std::unique_ptr<geom::Vessel>(new Interpolated(levels, volumes));
 }
 
 }  // namespace calibration
