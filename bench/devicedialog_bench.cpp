@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "geom/headkinds.h"
 #include "geom/units.h"
 #include "geom/vessel.h"
@@ -32,16 +33,8 @@
 
 namespace {
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-}
-
-double Milliseconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
-        .count();
-}
+using bench::Median;
+using bench::Milliseconds;
 
 void Describe(ui::DeviceTableDialog& d) {
     d.Source->setCurrentIndex(1);  // lying drum

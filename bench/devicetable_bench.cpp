@@ -16,11 +16,15 @@
 #include <variant>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "geom/devicetable.h"
 #include "geom/transmitter.h"
 #include "geom/vessel.h"
 
 namespace {
+
+using bench::Median;
+using bench::Seconds;
 
 enum VesselId { kAsmeDrum, kSphere };
 
@@ -40,16 +44,6 @@ double ThirtyTwoVolumes(const geom::Vessel& vessel) {
     double sum = 0;
     for (int i = 0; i < 32; ++i) sum += vessel.VolumeAt(vessel.Height() * i / 31);
     return sum;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-}
-
-double Seconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
 // The floor's median time over enough runs to fill about 50 ms.

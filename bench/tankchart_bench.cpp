@@ -16,21 +16,15 @@
 #include <variant>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "geom/tankchart.h"
 #include "geom/vessel.h"
 #include "ui/report/tankchartpdf.h"
 
 namespace {
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-}
-
-double Seconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
+using bench::Median;
+using bench::Seconds;
 
 }  // namespace
 

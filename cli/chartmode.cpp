@@ -26,9 +26,7 @@ const char kChartUsage[] =
 
 std::string Usage() { return kChartUsage + VesselOptionsUsage(); }
 
-DeviceRun UsageError(const std::string& problem) {
-    return {kDeviceUsageExit, "", "ostrelix-table: " + problem + "\n" + Usage()};
-}
+DeviceRun UsageError(const std::string& problem) { return UsageRun(problem, Usage()); }
 
 std::string Text(const geom::TankChart& chart, ostrelix::num::Digits digits, std::string_view sep) {
     namespace num = ostrelix::num;
@@ -63,11 +61,8 @@ DeviceRun RunChart(const CommandLine& request, std::string_view decimalSeparator
     options.step = *step;
     geom::Built built = geom::NoVessel{};
     if (auto failed = RequestedVessel(request, decimalSeparator, built, Usage())) return *failed;
-    auto fail = [&request](const char* kind, const std::string& message) -> DeviceRun {
-        if (request.format == Format::Json) {
-            return {kDeviceNoTableExit, tableout::JsonError(kind, message) + "\n", ""};
-        }
-        return {kDeviceNoTableExit, "", message + "\n"};
+    auto fail = [&request](const char* kind, const std::string& message) {
+        return FailedRun(request.format, kind, message);
     };
     if (const auto* none = std::get_if<geom::NoVessel>(&built)) return fail("vessel", none->reason);
     const geom::Vessel& vessel = *std::get<std::unique_ptr<geom::Vessel>>(built);

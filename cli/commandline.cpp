@@ -146,7 +146,7 @@ std::optional<std::string> ReadChartOption(CommandLine& request, std::string_vie
     if (name == "--volume-unit") return ReadChartUnit(name, value, false, chart.volumeUnit);
     if (name == "--mass-unit") return ReadChartUnit(name, value, true, chart.massUnit);
     if (name == "--density") {
-        const auto density = ParseOptionNumber(value);
+        const auto density = ParseDensity(value);
         if (!density || !(*density > 0)) {
             return "--density must be a density above 0 in kg/m3, not '" + std::string(value) +
                    "'.";

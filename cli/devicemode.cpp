@@ -52,18 +52,7 @@ const char kUsageEnd[] =
 
 std::string FullUsage() { return kUsage + VesselOptionsUsage() + TransmitterUsage() + kUsageEnd; }
 
-DeviceRun Usage(const std::string& problem) {
-    return {kDeviceUsageExit, "", "ostrelix-table: " + problem + "\n" + FullUsage()};
-}
-
-// A failure after the arguments were read: in json an object on standard output,
-// otherwise the message on standard error.
-DeviceRun Failure(Format format, const char* kind, const std::string& message) {
-    if (format == Format::Json) {
-        return {kDeviceNoTableExit, tableout::JsonError(kind, message) + "\n", ""};
-    }
-    return {kDeviceNoTableExit, "", message + "\n"};
-}
+DeviceRun Usage(const std::string& problem) { return UsageRun(problem, FullUsage()); }
 
 // The instrument's set-up as lines of text: what is typed into it, then the warnings.
 void AppendSetUpText(std::string& out, const geom::InstrumentTable& instrument,
@@ -122,7 +111,7 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
 DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator) {
     if (request.problem) return Usage(*request.problem);
     if (request.help) {
-        return {0, kUsage + VesselOptionsUsage() + TransmitterUsage() + kUsageEnd, ""};
+        return {0, FullUsage(), ""};
     }
     if (auto problem = TransmitterProblem(request.transmitter, request.table.unit)) {
         return Usage(*problem);
@@ -138,7 +127,7 @@ DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparato
         return *failed;
     }
     if (const auto* none = std::get_if<geom::NoVessel>(&built)) {
-        return Failure(request.format, "vessel", none->reason);
+        return FailedRun(request.format, "vessel", none->reason);
     }
     return DeviceTableFor(request, *std::get<std::unique_ptr<geom::Vessel>>(built),
                           decimalSeparator);
@@ -151,7 +140,7 @@ DeviceRun DeviceTableFor(const CommandLine& request, const geom::Vessel& vessel,
     options.spanHigh = request.spanHigh;
     const geom::TableResult result = geom::MakeDeviceTable(vessel, options);
     if (const auto* refusal = std::get_if<geom::TableRefusal>(&result)) {
-        return Failure(request.format, "table", refusal->message);
+        return FailedRun(request.format, "table", refusal->message);
     }
     const geom::DeviceTable& table = std::get<geom::DeviceTable>(result);
     const tableout::DeviceColumnWords words = tableout::EnglishDeviceColumnWords();
@@ -177,12 +166,19 @@ DeviceRun DeviceTableFor(const CommandLine& request, const geom::Vessel& vessel,
     return {};
 }
 
+DeviceRun UsageRun(const std::string& problem, const std::string& usage) {
+    return {kDeviceUsageExit, "", "ostrelix-table: " + problem + "\n" + usage};
+}
+
+DeviceRun FailedRun(Format format, const char* kind, const std::string& message, int exitCode) {
+    if (format == Format::Json) return {exitCode, tableout::JsonError(kind, message) + "\n", ""};
+    return {exitCode, "", message + "\n"};
+}
+
 std::optional<DeviceRun> RequestedVessel(const CommandLine& request,
                                          std::string_view decimalSeparator, geom::Built& built,
                                          const std::string& usage) {
-    auto Usage = [&usage](const std::string& problem) {
-        return DeviceRun{kDeviceUsageExit, "", "ostrelix-table: " + problem + "\n" + usage};
-    };
+    auto Usage = [&usage](const std::string& problem) { return UsageRun(problem, usage); };
     if (request.vessel.Given()) {
         if (!request.positional.empty()) {
             return Usage("give either SHAPE and its four texts or the vessel options, not both.");
@@ -202,7 +198,7 @@ std::optional<DeviceRun> RequestedVessel(const CommandLine& request,
                                              request.positional[3], request.positional[4]},
                                             decimalSeparator);
         } catch (const ostrelix::Error& e) {
-            return Failure(request.format, "conversion", e.text());
+            return FailedRun(request.format, "conversion", e.text());
         }
     }
     return std::nullopt;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/format.h"
 #include "geom/vessel.h"
 
 namespace cli {
@@ -35,6 +36,13 @@ struct DeviceRun {
 // decimalSeparator is the locale's: it reads the box texts and writes the numbers of the
 // text and tsv formats.
 DeviceRun RunDevice(const CommandLine& request, std::string_view decimalSeparator);
+
+// A command line that cannot be read: the problem, then `usage`; status 64.
+DeviceRun UsageRun(const std::string& problem, const std::string& usage);
+// A failure after the arguments were read: in json an error object of `kind` on standard
+// output, otherwise the message on standard error.
+DeviceRun FailedRun(Format format, const char* kind, const std::string& message,
+                    int exitCode = kDeviceNoTableExit);
 
 // The table the command line's device options ask for, of `vessel`.
 DeviceRun DeviceTableFor(const CommandLine& request, const geom::Vessel& vessel,

@@ -30,16 +30,11 @@ const char kMeasuredUsage[] =
 
 std::string Usage() { return kMeasuredUsage + VesselOptionsUsage(); }
 
-DeviceRun UsageError(const std::string& problem) {
-    return {kDeviceUsageExit, "", "ostrelix-table: " + problem + "\n" + Usage()};
-}
+DeviceRun UsageError(const std::string& problem) { return UsageRun(problem, Usage()); }
 
 DeviceRun Fail(const CommandLine& request, const char* kind, const std::string& message,
                int exitCode = kDeviceNoTableExit) {
-    if (request.format == Format::Json) {
-        return {exitCode, tableout::JsonError(kind, message) + "\n", ""};
-    }
-    return {exitCode, "", message + "\n"};
+    return FailedRun(request.format, kind, message, exitCode);
 }
 
 std::string Flags(const std::vector<calibration::Flag>& flags, const char* between) {

@@ -26,25 +26,13 @@ Answer Length(std::string_view name, std::string_view value, double& into) {
 
 // A density: a number not below 0, in kg/m³, or followed by "lb/ft3" (or "kg/m3").
 Answer Density(std::string_view name, std::string_view value, double& into) {
-    double factor = 1;
-    std::string_view number = value;
-    for (const auto& [suffix, scale] :
-         {std::pair{std::string_view("lb/ft3"), geom::kPoundsPerCubicFoot},
-          std::pair{std::string_view("kg/m3"), 1.0}}) {
-        if (number.size() > suffix.size() &&
-            number.substr(number.size() - suffix.size()) == suffix) {
-            number.remove_suffix(suffix.size());
-            factor = scale;
-            break;
-        }
-    }
-    const auto parsed = ParseOptionNumber(number);
-    if (!parsed || !std::isfinite(*parsed) || *parsed < 0) {
+    const auto density = ParseDensity(value);
+    if (!density) {
         return Wrong(std::string(name) +
                      " must be a density not below 0, in kg/m3 or followed by lb/ft3, not '" +
                      std::string(value) + "'.");
     }
-    into = *parsed * factor;
+    into = *density;
     return Read();
 }
 
@@ -82,6 +70,22 @@ Answer TableWord(std::string_view name, std::string_view value, const Table& tab
 }
 
 }  // namespace
+
+std::optional<double> ParseDensity(std::string_view value) {
+    double factor = 1;
+    for (const auto& [suffix, scale] :
+         {std::pair{std::string_view("lb/ft3"), geom::kPoundsPerCubicFoot},
+          std::pair{std::string_view("kg/m3"), 1.0}}) {
+        if (value.size() > suffix.size() && value.substr(value.size() - suffix.size()) == suffix) {
+            value.remove_suffix(suffix.size());
+            factor = scale;
+            break;
+        }
+    }
+    const auto parsed = ParseOptionNumber(value);
+    if (!parsed || !std::isfinite(*parsed) || *parsed < 0) return std::nullopt;
+    return *parsed * factor;
+}
 
 std::optional<std::optional<std::string>> ReadTransmitterOption(TransmitterOptions& o,
                                                                 std::string_view name,

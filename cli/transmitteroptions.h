@@ -22,6 +22,10 @@ struct TransmitterOptions {
     bool fillDensity = false;
 };
 
+// A density option's value in kg/m³: a number not below 0, in kg/m³ or followed by
+// "lb/ft3" (or "kg/m3"); nothing for any other text.
+std::optional<double> ParseDensity(std::string_view value);
+
 // Reads one option of --device: nothing when `name` is none of the transmitter's; else
 // why its value cannot be read, or an empty answer when it can.
 std::optional<std::optional<std::string>> ReadTransmitterOption(TransmitterOptions& options,

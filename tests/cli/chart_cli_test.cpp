@@ -4,7 +4,6 @@
 // and the command lines it refuses.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <memory>
 #include <string>
 #include <variant>
@@ -18,14 +17,8 @@
 namespace {
 
 using clitest::Companion;
+using jsontest::Number;
 using jsontest::Value;
-
-double Number(const Value& v) {
-    EXPECT_EQ(v.kind, Value::Kind::Number);
-    double d = 0;
-    std::from_chars(v.text.data(), v.text.data() + v.text.size(), d);
-    return d;
-}
 
 // A lying drum D 2 m, L 6 m with 2:1 heads: its engine and its options.
 const std::vector<std::string> kDrum{"--vessel=drum", "--diameter=2", "--length=6", "--heads=2:1"};

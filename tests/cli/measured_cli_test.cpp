@@ -5,7 +5,6 @@
 // lines it refuses.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,13 +19,8 @@
 namespace {
 
 using clitest::Companion;
+using jsontest::Number;
 using jsontest::Value;
-
-double Number(const Value& v) {
-    double d = 0;
-    std::from_chars(v.text.data(), v.text.data() + v.text.size(), d);
-    return d;
-}
 
 // A certificate of 30 meterings of a drum D 2 m, L 6 m with 2:1 heads: levels in mm read
 // 30 mm low, volumes in litres with a decimal comma and 2 L of noise, semicolons between.

@@ -3,7 +3,9 @@
 // A small strict JSON reader for the tests: it reads back what the exports write, so
 // that a test checks the text as any JSON consumer would see it. Numbers keep their
 // text, for reading them as float or double with from_chars.
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -218,5 +220,14 @@ class Reader {
 };
 
 inline Value Parse(std::string_view text) { return Reader(text).Document(); }
+
+// A number's value read exactly from its text; NaN for a value that is no number, which no
+// comparison takes for one.
+inline double Number(const Value& v) {
+    double d = std::numeric_limits<double>::quiet_NaN();
+    if (v.kind == Value::Kind::Number)
+        std::from_chars(v.text.data(), v.text.data() + v.text.size(), d);
+    return d;
+}
 
 }  // namespace jsontest

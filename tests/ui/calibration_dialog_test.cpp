@@ -39,14 +39,7 @@ class CalibrationTest : public TableMenuTest {
             *form, boxes, files, forms, ".", [this](ui::CalibrationDialog& d) { drive(d); });
     }
     void Open(const std::function<void(ui::CalibrationDialog&)>& body) {
-        bool ran = false;
-        drive = [&](ui::CalibrationDialog& dialog) {
-            ran = true;
-            body(dialog);
-            dialog.CloseButton->click();
-        };
-        form->Calibration1->trigger();
-        EXPECT_TRUE(ran) << "the dialog did not open";
+        DriveDialog(form->Calibration1, drive, body);
     }
     std::unique_ptr<ui::CalibrationItem> item;
     std::function<void(ui::CalibrationDialog&)> drive;

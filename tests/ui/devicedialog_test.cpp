@@ -72,14 +72,7 @@ class DeviceTableTest : public TableMenuTest {
     // Opens the dialog from the menu; `body` drives it, then it is closed as its Close
     // button closes it.
     void Open(const std::function<void(ui::DeviceTableDialog&)>& body) {
-        bool ran = false;
-        drive = [&](ui::DeviceTableDialog& dialog) {
-            ran = true;
-            body(dialog);
-            dialog.CloseButton->click();
-        };
-        form->DeviceTable1->trigger();
-        EXPECT_TRUE(ran) << "the dialog did not open";
+        DriveDialog(form->DeviceTable1, drive, body);
     }
 
     // Types into the four boxes without pressing OK.

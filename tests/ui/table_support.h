@@ -3,9 +3,13 @@
 // Scaffolding for the Table menu tests: a save dialog, a report form and a report
 // printer that a test scripts, the user's configuration folder moved into the scratch
 // folder, and the window started with its Table menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QPageSize>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +77,21 @@ class TableMenuTest : public WindowTest {
   private:
     QTemporaryDir config_;
 };
+
+// Triggers `item`, whose dialog hands itself to `drive` instead of showing itself; `body`
+// drives the dialog, then its Close button closes it.
+template <class Dialog>
+void DriveDialog(QAction* item, std::function<void(Dialog&)>& drive,
+                 const std::function<void(Dialog&)>& body) {
+    bool ran = false;
+    drive = [&](Dialog& dialog) {
+        ran = true;
+        body(dialog);
+        dialog.CloseButton->click();
+    };
+    item->trigger();
+    EXPECT_TRUE(ran) << "the dialog did not open";
+}
 
 // The lines of a text, split at CR LF; a last line end leaves no empty line.
 QStringList CrLfLines(const QString& text);

@@ -44,14 +44,7 @@ class TankChartTest : public TableMenuTest {
 
     // Opens the dialog from the menu; `body` drives it, then it is closed.
     void Open(const std::function<void(ui::TankChartDialog&)>& body) {
-        bool ran = false;
-        drive = [&](ui::TankChartDialog& dialog) {
-            ran = true;
-            body(dialog);
-            dialog.CloseButton->click();
-        };
-        form->TankChart1->trigger();
-        EXPECT_TRUE(ran) << "the dialog did not open";
+        DriveDialog(form->TankChart1, drive, body);
     }
 
     std::unique_ptr<ui::TankChartItem> item;

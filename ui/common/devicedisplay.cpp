@@ -142,16 +142,6 @@ QStringList MountingTexts(const geom::Mounting& m, const geom::InstrumentTable& 
     return lines;
 }
 
-QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,
-                           std::string_view decimalSeparator) {
-    geom::DeviceTable one = table;
-    one.rows = {row};
-    const auto cells = tableout::DeviceCells(one, decimalSeparator, ostrelix::num::Digits::Shown);
-    QStringList texts;
-    for (const std::string& cell : cells.front()) texts << Q(cell);
-    return texts;
-}
-
 QString ErrorText(double points, std::string_view decimalSeparator) {
     return Q(
         ostrelix::num::PercentDifference(points, ostrelix::num::Digits::Shown, decimalSeparator));

@@ -39,11 +39,6 @@ QStringList MountingTexts(const geom::Mounting& mounting, const geom::Instrument
 // Why inputs describe no vessel, in the interface's language.
 QString NoVesselText(const geom::NoVessel& why, bool chinese);
 
-// One row's texts in the order of tableout::DeviceColumns: percentages with three
-// decimals, lengths and volumes with seven significant digits.
-QStringList DeviceRowTexts(const geom::DeviceTable& table, const geom::TableRow& row,
-                           std::string_view decimalSeparator);
-
 // A worst error in percentage points, three decimals ("0.272").
 QString ErrorText(double points, std::string_view decimalSeparator);
 

@@ -23,23 +23,19 @@
 #include "geom/headkinds.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/devicedisplay.h"
+#include "ui/common/dialogparts.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/plaintext.h"
 #include "ui/common/texts.h"
 #include "ui/common/usersettings.h"
 #include "ui/dialogs/devicedialog.h"
+#include "ui/dialogs/devicelists.h"
 
 namespace ui {
 namespace {
 
 QString Key(const char* name) { return QStringLiteral("Calibration/") + Q(name); }
-
-geom::HeadKind KindAt(int index) {
-    return geom::kHeadKinds[static_cast<std::size_t>(
-                                std::clamp(index, 0, static_cast<int>(geom::kHeadKindCount) - 1))]
-        .kind;
-}
 
 }  // namespace
 
@@ -70,16 +66,8 @@ void CalibrationDialog::BuildDesign() {
     const DeviceTexts& d = Texts(chinese_).device;
     setObjectName(QStringLiteral("CalibrationDialog"));
     setWindowTitle(Q(t.caption));
-    auto combo = [this](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(Q(name));
-        return c;
-    };
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(Q(name));
-        return e;
-    };
+    auto combo = [this](const char* name) { return NamedCombo(this, name); };
+    auto edit = [this](const char* name) { return NamedEdit(this, name); };
     Kind = combo("Kind");
     Kind->addItems({Q(d.lyingDrum), Q(d.standingVessel)});
     Diameter = edit("Diameter");
@@ -116,12 +104,9 @@ void CalibrationDialog::BuildDesign() {
 
     File = PlainLabel(this, Q(t.noFile));
     File->setObjectName(QStringLiteral("File"));
-    OpenButton = new QPushButton(Q(t.open), this);
-    OpenButton->setObjectName(QStringLiteral("OpenButton"));
-    OpenButton->setAutoDefault(false);
     auto* file = new QHBoxLayout;
     file->addWidget(File, 1);
-    file->addWidget(OpenButton);
+    OpenButton = AddButton(*file, this, "OpenButton", Q(t.open));
     vessel->addRow(PlainLabel(this, Q(t.file)), file);
     Increments = new QCheckBox(Q(t.increments), this);
     Increments->setObjectName(QStringLiteral("Increments"));
@@ -130,12 +115,7 @@ void CalibrationDialog::BuildDesign() {
     vessel->addRow(Increments);
     vessel->addRow(Fit);
 
-    Status = PlainLabel(this);
-    Status->setObjectName(QStringLiteral("Status"));
-    Status->setWordWrap(true);
-    QPalette alarm = Status->palette();
-    alarm.setColor(QPalette::WindowText, QColor(190, 0, 0));
-    Status->setPalette(alarm);
+    Status = AlarmLabel(this, "Status");
     FitSummary = PlainLabel(this);
     FitSummary->setObjectName(QStringLiteral("FitSummary"));
     FitSummary->setWordWrap(true);
@@ -144,23 +124,18 @@ void CalibrationDialog::BuildDesign() {
     Pairs->setObjectName(QStringLiteral("Pairs"));
     Pairs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Pairs->verticalHeader()->setVisible(false);
-    // Compact rows: a line of text each.
-    Pairs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Pairs->verticalHeader()->setDefaultSectionSize(Pairs->fontMetrics().height() + 4);
+    CompactRows(*Pairs);
     Pairs->horizontalHeader()->setStretchLastSection(true);
 
     From = combo("From");
     From->addItems({Q(t.fromFit), Q(t.fromMeasured)});
-    DeviceTableButton = new QPushButton(Q(t.deviceTable), this);
-    DeviceTableButton->setObjectName(QStringLiteral("DeviceTableButton"));
-    DeviceTableButton->setAutoDefault(false);
-    CloseButton = new QPushButton(Q(t.close), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PlainLabel(this, Q(t.from)));
     buttons->addWidget(From);
-    buttons->addWidget(DeviceTableButton);
+    DeviceTableButton = AddButton(*buttons, this, "DeviceTableButton", Q(t.deviceTable));
     buttons->addStretch(1);
+    CloseButton = new QPushButton(Q(t.close), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
     buttons->addWidget(CloseButton);
 
     // The inputs as wide as they need, the pairs taking the rest.
@@ -268,7 +243,7 @@ geom::VesselDescription CalibrationDialog::Guess() const {
     const double f = number(DishF, QStringLiteral("f"), 0);
     const double k = number(KnuckleK, QStringLiteral("k"), 0);
     for (auto [head, box] : {std::pair{&v.first, FirstHead}, std::pair{&v.second, SecondHead}}) {
-        head->kind = KindAt(box->currentIndex());
+        head->kind = devicelists::KindAt(box->currentIndex());
         head->depth = depth;
         head->f = f;
         head->k = k;
@@ -427,11 +402,7 @@ void CalibrationDialog::DeviceTableClick() {
         start.givenName = Q(t.measuredName);
     }
     DeviceTableDialog dialog(start, boxes_, files_, forms_, this);
-    if (deviceRunner) {
-        deviceRunner(dialog);
-    } else {
-        dialog.exec();
-    }
+    ShowOrRun(dialog, deviceRunner);
 }
 
 }  // namespace ui

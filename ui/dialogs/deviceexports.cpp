@@ -12,6 +12,7 @@
 #include "ui/chart/vesselpicture.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/devicedisplay.h"
+#include "ui/common/dialogparts.h"
 #include "ui/common/digitschoice.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/filedialogs.h"
@@ -124,11 +125,7 @@ void DeviceTableDialog::TankChartClick() {
     start.chinese = start_.chinese;
     start.decimalSeparator = start_.decimalSeparator;
     TankChartDialog dialog(start, boxes_, files_, this);
-    if (tankChartRunner) {
-        tankChartRunner(dialog);
-    } else {
-        dialog.exec();
-    }
+    ShowOrRun(dialog, tankChartRunner);
 }
 
 }  // namespace ui

@@ -22,6 +22,7 @@
 #include "ui/chart/devicechart.h"
 #include "ui/chart/vesselpicture.h"
 #include "ui/common/bytetext.h"
+#include "ui/common/dialogparts.h"
 #include "ui/common/digitschoice.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/plaintext.h"
@@ -77,14 +78,9 @@ QGroupBox* DeviceTableDialog::BuildVesselInputs(const DeviceTexts& texts) {
         l->setObjectName(Q(name));
         return l;
     };
-    auto edit = [&](const char* name) {
-        auto* e = new QLineEdit(vesselBox);
-        e->setObjectName(Q(name));
-        return e;
-    };
+    auto edit = [&](const char* name) { return NamedEdit(vesselBox, name); };
     auto heads = [&](const char* name) {
-        auto* c = new QComboBox(vesselBox);
-        c->setObjectName(Q(name));
+        QComboBox* c = NamedCombo(vesselBox, name);
         for (const char* kind : texts.headKinds) c->addItem(Q(kind));
         return c;
     };
@@ -198,11 +194,13 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
         right->addWidget(l);
         return l;
     };
-    Status = resultLabel("Status");
-    Status->setWordWrap(true);
-    QPalette alarm = Status->palette();
-    alarm.setColor(QPalette::WindowText, QColor(190, 0, 0));
-    Status->setPalette(alarm);
+    auto alarmLabel = [&](const char* name) {
+        QLabel* l = AlarmLabel(this, name);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        right->addWidget(l);
+        return l;
+    };
+    Status = alarmLabel("Status");
     Needed = resultLabel("Needed");
     Needed->setWordWrap(true);
     TotalVolume = resultLabel("TotalVolume");
@@ -210,17 +208,13 @@ QVBoxLayout* DeviceTableDialog::BuildResults(const DeviceTexts& texts) {
     Equal21Error = resultLabel("Equal21Error");
     SetUpFigures = resultLabel("SetUpFigures");
     SetUpFigures->setWordWrap(true);
-    SetUpWarnings = resultLabel("SetUpWarnings");
-    SetUpWarnings->setWordWrap(true);
-    SetUpWarnings->setPalette(alarm);
+    SetUpWarnings = alarmLabel("SetUpWarnings");
     auto* rowsAndChart = new QHBoxLayout;
     Rows = new QTableWidget(this);
     Rows->setObjectName(QStringLiteral("Rows"));
     Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Rows->verticalHeader()->setVisible(false);
-    // Compact rows: a line of text each, so that a whole table shows.
-    Rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Rows->verticalHeader()->setDefaultSectionSize(Rows->fontMetrics().height() + 4);
+    CompactRows(*Rows);
     Rows->setMinimumWidth(420);
     Chart = new DeviceChartView(this);
     Chart->setObjectName(QStringLiteral("Chart"));
@@ -259,11 +253,7 @@ QGridLayout* DeviceTableDialog::BuildLookups(const DeviceTexts& texts) {
 QHBoxLayout* DeviceTableDialog::BuildButtons(const DeviceTexts& texts) {
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text) {
-        auto* b = new QPushButton(Q(text), this);
-        b->setObjectName(Q(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return AddButton(*buttons, this, name, Q(text));
     };
     CopyButton = button("CopyButton", texts.copy);
     ExportCsvButton = button("ExportCsvButton", texts.exportCsv);

@@ -24,6 +24,7 @@
 #include "crosscheck/boxvessel.h"
 #include "tableout/tankchart.h"
 #include "ui/common/bytetext.h"
+#include "ui/common/dialogparts.h"
 #include "ui/common/digitschoice.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/exportfile.h"
@@ -140,16 +141,8 @@ void TankChartDialog::BuildDesign() {
     setObjectName(QStringLiteral("TankChartDialog"));
     setWindowTitle(Q(t.caption) + QStringLiteral(" – ") + start_.vesselName);
     auto* form = new QFormLayout;
-    auto combo = [this](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(Q(name));
-        return c;
-    };
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(Q(name));
-        return e;
-    };
+    auto combo = [this](const char* name) { return NamedCombo(this, name); };
+    auto edit = [this](const char* name) { return NamedEdit(this, name); };
     Unit = combo("Unit");
     Unit->addItem(Q(Texts(start_.chinese).device.noUnit));
     for (const geom::LengthUnitFacts& row : geom::kLengthUnits) {
@@ -174,28 +167,18 @@ void TankChartDialog::BuildDesign() {
     form->addRow(PlainLabel(this, Q(t.density)), Density);
     form->addRow(PlainLabel(this, Q(t.massUnit)), MassUnit);
 
-    Status = PlainLabel(this);
-    Status->setObjectName(QStringLiteral("Status"));
-    Status->setWordWrap(true);
-    QPalette alarm = Status->palette();
-    alarm.setColor(QPalette::WindowText, QColor(190, 0, 0));
-    Status->setPalette(alarm);
+    Status = AlarmLabel(this, "Status");
     Summary = PlainLabel(this);
     Summary->setObjectName(QStringLiteral("Summary"));
     Rows = new QTableView(this);
     Rows->setObjectName(QStringLiteral("Rows"));
     Rows->setModel(model_);
-    Rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Rows->verticalHeader()->setDefaultSectionSize(Rows->fontMetrics().height() + 4);
+    CompactRows(*Rows);
     Rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text) {
-        auto* b = new QPushButton(Q(text), this);
-        b->setObjectName(Q(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return AddButton(*buttons, this, name, Q(text));
     };
     CopyButton = button("CopyButton", t.copy);
     ExportCsvButton = button("ExportCsvButton", t.exportCsv);

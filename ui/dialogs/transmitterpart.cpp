@@ -12,6 +12,7 @@
 #include "base/error.h"
 #include "geom/units.h"
 #include "ui/common/bytetext.h"
+#include "ui/common/dialogparts.h"
 #include "ui/common/plaintext.h"
 #include "ui/common/texts.h"
 #include "ui/common/usersettings.h"
@@ -30,8 +31,7 @@ TransmitterPart::TransmitterPart(bool chinese, QWidget* parent)
     : QWidget(parent), chinese_(chinese), form_(new QFormLayout(this)) {
     const TransmitterTexts& t = Texts(chinese).transmitter;
     auto combo = [this](const char* name, std::initializer_list<QString> items) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(Q(name));
+        QComboBox* c = NamedCombo(this, name);
         c->addItems(QStringList(items));
         // As narrow as the page: a long entry shows whole in the open list.
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -39,8 +39,7 @@ TransmitterPart::TransmitterPart(bool chinese, QWidget* parent)
         return c;
     };
     auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(Q(name));
+        QLineEdit* e = NamedEdit(this, name);
         connect(e, &QLineEdit::textChanged, this, &TransmitterPart::Changed);
         return e;
     };

@@ -462,8 +462,9 @@ void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSi
     painter.restore();
 }
 
-void WriteReportPdf(const QString& path, const Report& report, const QPageSize& pageSize) {
-    // The page is made in memory and then written as the file whole, or not at all.
+void WritePagesPdf(const QString& path, const QString& title, const QPageSize& pageSize, int pages,
+                   const PagePainter& paint) {
+    // The pages are made in memory and then written as the file whole, or not at all.
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -473,19 +474,26 @@ void WriteReportPdf(const QString& path, const Report& report, const QPageSize& 
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(1200);
-        writer.setTitle(report.title);
+        writer.setTitle(title);
         writer.setCreator(QString::fromUtf8(kApplicationTitle) + u' ' + ProgramVersion());
         QPainter painter;
         if (!painter.begin(&writer)) throw CannotCreate(path);
-        for (int index = 0; index < ReportPages(report); ++index) {
+        for (int index = 0; index < pages; ++index) {
             if (index > 0) writer.newPage();
-            PaintReport(painter, QRectF(painter.viewport()), pageSize, report, index);
+            paint(painter, QRectF(painter.viewport()), index);
         }
         if (!painter.end()) {
             throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
         }
     }
     WriteExportFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+void WriteReportPdf(const QString& path, const Report& report, const QPageSize& pageSize) {
+    WritePagesPdf(path, report.title, pageSize, ReportPages(report),
+                  [&](QPainter& painter, const QRectF& sheet, int index) {
+                      PaintReport(painter, sheet, pageSize, report, index);
+                  });
 }
 
 QString QtReportPrinter::Print(const Report& report, const QPageSize& pageSize) {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -139,6 +140,12 @@ void PaintReport(QPainter& painter, const QRectF& sheet, const QPageSize& pageSi
 // written leaves no file, not even part of one. Throws ostrelix::Error ("Cannot create
 // file <path>", "Stream write error").
 void WriteReportPdf(const QString& path, const Report& report, const QPageSize& pageSize);
+
+// Pages painted by `paint` (page `index` from 0 into `sheet`, the whole page on the device)
+// as a PDF file of `pages` pages, written whole or not at all; throws ostrelix::Error.
+using PagePainter = std::function<void(QPainter& painter, const QRectF& sheet, int index)>;
+void WritePagesPdf(const QString& path, const QString& title, const QPageSize& pageSize, int pages,
+                   const PagePainter& paint);
 
 // Printing of the report goes through ReportPrinter, so that Print report can be
 // exercised without a printer.

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/tankchartpdf.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QPdfWriter>
 #include <algorithm>
 
-#include "base/error.h"
 #include "tableout/tankchart.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/errorbox.h"
-#include "ui/common/exportfile.h"
 #include "ui/common/texts.h"
 #include "ui/report/report.h"
 #include "ui/report/reportpage.h"
@@ -159,34 +154,10 @@ void PaintTankChartPage(QPainter& painter, const QRectF& sheet, const QPageSize&
 
 void WriteTankChartPdf(const QString& path, const TankChartPages& pages,
                        const QPageSize& pageSize) {
-    // The pages are made in memory and then written as the file whole, or not at all.
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(pageSize);
-        writer.setPageOrientation(QPageLayout::Portrait);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(1200);
-        writer.setTitle(pages.title);
-        writer.setCreator(QString::fromUtf8(kApplicationTitle) + u' ' + ProgramVersion());
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            throw ostrelix::Error(
-                ostrelix::ErrorKind::CannotCreate,
-                "Cannot create file " + QDir::toNativeSeparators(path).toStdString());
-        }
-        const int count = TankChartPageCount(pages, pageSize);
-        for (int index = 0; index < count; ++index) {
-            if (index > 0) writer.newPage();
-            PaintTankChartPage(painter, QRectF(painter.viewport()), pageSize, pages, index);
-        }
-        if (!painter.end()) {
-            throw ostrelix::Error(ostrelix::ErrorKind::StreamWrite, "Stream write error");
-        }
-    }
-    WriteExportFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    WritePagesPdf(path, pages.title, pageSize, TankChartPageCount(pages, pageSize),
+                  [&](QPainter& painter, const QRectF& sheet, int index) {
+                      PaintTankChartPage(painter, sheet, pageSize, pages, index);
+                  });
 }
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "tableout/tableout.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/devicedisplay.h"
+#include "ui/common/dialogparts.h"
 #include "ui/common/digitschoice.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/exportfile.h"
@@ -191,11 +192,7 @@ void DeviceTableItem::DeviceTable1Click() {
     start.chinese = store::ChineseMode;
     start.decimalSeparator = decimalSeparator_;
     DeviceTableDialog dialog(start, boxes_, files_, forms_, &form_);
-    if (run_) {
-        run_(dialog);
-    } else {
-        dialog.exec();
-    }
+    ShowOrRun(dialog, run_);
 }
 
 TankChartItem::TankChartItem(TForm1& form, MessageBoxes& boxes, FileDialogs& files,
@@ -238,11 +235,7 @@ void TankChartItem::TankChart1Click() {
     start.chinese = chinese;
     start.decimalSeparator = decimalSeparator_;
     TankChartDialog dialog(start, boxes_, files_, &form_);
-    if (run_) {
-        run_(dialog);
-    } else {
-        dialog.exec();
-    }
+    ShowOrRun(dialog, run_);
 }
 
 CalibrationItem::CalibrationItem(TForm1& form, MessageBoxes& boxes, FileDialogs& files,
@@ -259,11 +252,7 @@ CalibrationItem::CalibrationItem(TForm1& form, MessageBoxes& boxes, FileDialogs&
 
 void CalibrationItem::Calibration1Click() {
     CalibrationDialog dialog(store::ChineseMode, decimalSeparator_, boxes_, files_, forms_, &form_);
-    if (run_) {
-        run_(dialog);
-    } else {
-        dialog.exec();
-    }
+    ShowOrRun(dialog, run_);
 }
 
 }  // namespace ui
