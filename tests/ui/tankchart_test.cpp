@@ -129,8 +129,8 @@ TEST_F(TankChartTest, RowsAreTheVolumesAtTheirLevels) {
 }
 
 // 10,001 rows (every 0.2 mm of a 2 m cylinder) on as many pages as they take: every page
-// has its title, tag, vessel, units and "page N of M"; read in the order drawn, the levels
-// run on from page to page without a gap.
+// has its title, tag, vessel, units and "page N of M"; no number is cut short; read in the
+// order drawn, the levels run on from page to page without a gap.
 TEST_F(TankChartTest, ThePdfCarriesEveryRowInOrderOnPagesOfTheirOwn) {
     if (!MissingPdfTools().isEmpty())
         GTEST_SKIP() << "poppler-utils missing: " << MissingPdfTools().join(u' ').toStdString();
@@ -164,6 +164,8 @@ TEST_F(TankChartTest, ThePdfCarriesEveryRowInOrderOnPagesOfTheirOwn) {
               QStringLiteral("page %1 of %2").arg(page).arg(pages)}) {
             ASSERT_TRUE(text.contains(expected)) << page << ": " << expected.toStdString();
         }
+        // Every number whole: none cut short with an ellipsis.
+        ASSERT_FALSE(text.contains(QChar(0x2026))) << page;
         // The cells after the units' line and before the foot, level and volume in turn,
         // each group's column names left out.
         QString body = text.section(QStringLiteral("Columns: Level (m), Volume (m³)"), 1)

@@ -19,6 +19,22 @@
 namespace ui {
 
 inline const QColor kRule(160, 160, 160);
+
+// The reports' sans serif face at a size in pixels; in the Chinese report with the Chinese
+// characters first, so that they come from the face that is embedded.
+inline QFont ReportFont(bool chinese, int pixelSize, bool bold = false) {
+    QFont font;
+    QStringList families;
+    if (chinese) families << QStringLiteral("WenQuanYi Micro Hei");
+    families << QStringLiteral("Arial") << QStringLiteral("Liberation Sans")
+             << QStringLiteral("DejaVu Sans") << QStringLiteral("WenQuanYi Micro Hei");
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setBold(bold);
+    return font;
+}
 inline const QColor kShade(232, 232, 232);
 
 // Draws in the device's own coordinates; P() turns points into them.
@@ -40,17 +56,7 @@ class Page {
     // A sans serif face; in the Chinese report one with the Chinese characters first,
     // so that they come from the face that is embedded.
     QFont Font(double points, bool bold = false) const {
-        QFont font;
-        QStringList families;
-        if (chinese_) families << QStringLiteral("WenQuanYi Micro Hei");
-        families << QStringLiteral("Arial") << QStringLiteral("Liberation Sans")
-                 << QStringLiteral("DejaVu Sans") << QStringLiteral("WenQuanYi Micro Hei");
-        font.setFamilies(families);
-        font.setStyleHint(QFont::SansSerif);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        font.setPixelSize(std::max(1, qRound(P(points))));
-        font.setBold(bold);
-        return font;
+        return ReportFont(chinese_, qRound(P(points)), bold);
     }
 
     void Text(const QRectF& box, int flags, const QString& text, const QFont& font,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/tankchartpdf.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "tableout/tankchart.h"
@@ -21,7 +22,7 @@ constexpr double kLine = 12;
 constexpr double kHead = 12;  // a group's row of column names
 constexpr double kRow = 9.5;
 constexpr double kFoot = 12;
-constexpr double kCell = 60;  // a column's width
+constexpr double kCellPad = 6;  // around a cell's text
 constexpr double kGroupGap = 10;
 constexpr double kFontSize = 7.5;
 
@@ -31,14 +32,35 @@ struct Grid {
     int rowsPerGroup = 1;
     double top = 0;
     double groupWidth = 0;
+    std::vector<double> cells;  // each column's width
 };
+
+// Each column's width in points: its widest text at the pages' size, with its padding.
+std::vector<double> ColumnWidths(const TankChartPages& pages) {
+    // Measured at 100 pixels to the point and scaled, so that the width does not depend on
+    // the device's resolution.
+    const QFontMetricsF head(ReportFont(pages.chinese, 100, true));
+    const QFontMetricsF cell(ReportFont(pages.chinese, 100));
+    std::vector<double> widths;
+    for (int c = 0; c < pages.columns.size(); ++c) {
+        double widest = head.horizontalAdvance(pages.columns[c]);
+        for (const QStringList& row : pages.rows) {
+            if (c < row.size()) widest = std::max(widest, cell.horizontalAdvance(row[c]));
+        }
+        widths.push_back(widest * kFontSize / 100 + 2 * kCellPad);
+    }
+    return widths;
+}
 
 Grid Layout(const TankChartPages& pages, const QPageSize& pageSize) {
     const QSizeF size = pageSize.size(QPageSize::Point);
     Grid grid;
-    const int columns = std::max<int>(1, static_cast<int>(pages.columns.size()));
     const double width = size.width() - 2 * kMargin;
-    grid.groupWidth = columns * kCell;
+    grid.cells = pages.widths.size() == static_cast<std::size_t>(pages.columns.size())
+                     ? pages.widths
+                     : ColumnWidths(pages);
+    grid.groupWidth = 0;
+    for (double w : grid.cells) grid.groupWidth += w;
     grid.groups =
         std::max(1, static_cast<int>((width + kGroupGap) / (grid.groupWidth + kGroupGap)));
     grid.top = kTop + kTitle + 2 * kLine + 6;
@@ -90,6 +112,7 @@ TankChartPages MakeTankChartPages(const geom::TankChart& chart, const QString& t
                      .arg(QString::fromUtf8(kApplicationTitle), ProgramVersion(),
                           producedOn.toString(Qt::ISODate));
     pages.pageOf = Q(all.report.pageOf);
+    pages.widths = ColumnWidths(pages);
     return pages;
 }
 
@@ -126,14 +149,17 @@ void PaintTankChartPage(QPainter& painter, const QRectF& sheet, const QPageSize&
             std::min(pages.rows.size(), from + static_cast<std::size_t>(grid.rowsPerGroup));
         const double x = kMargin + g * (grid.groupWidth + kGroupGap);
         page.Shade(page.Box(x, grid.top, grid.groupWidth, kHead));
+        // Where each column starts within its group.
+        std::vector<double> left{x};
+        for (double w : grid.cells) left.push_back(left.back() + w);
         for (int c = 0; c < columns; ++c) {
-            page.Text(page.Box(x + c * kCell + 3, grid.top, kCell - 6, kHead),
+            page.Text(page.Box(left[c] + kCellPad / 2, grid.top, grid.cells[c] - kCellPad, kHead),
                       Qt::AlignRight | Qt::AlignVCenter, pages.columns[c], head);
         }
         double y = grid.top + kHead;
         for (std::size_t r = from; r < to; ++r) {
             for (int c = 0; c < columns && c < pages.rows[r].size(); ++c) {
-                page.Text(page.Box(x + c * kCell + 3, y, kCell - 6, kRow),
+                page.Text(page.Box(left[c] + kCellPad / 2, y, grid.cells[c] - kCellPad, kRow),
                           Qt::AlignRight | Qt::AlignVCenter, pages.rows[r][c], cell);
             }
             y += kRow;

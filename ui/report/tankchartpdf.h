@@ -26,6 +26,8 @@ struct TankChartPages {
     QString units;  // the columns with their units
     QStringList columns;
     std::vector<QStringList> rows;
+    // Each column's width in points: its widest text's, so that no number is cut short.
+    std::vector<double> widths;
     QString foot;    // the step, the program and its version, the day
     QString pageOf;  // "page %1 of %2"
 };
