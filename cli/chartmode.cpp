@@ -34,13 +34,7 @@ std::string Text(const geom::TankChart& chart, ostrelix::num::Digits digits, std
     out += "Total volume\t" + num::Quantity(chart.total, digits, sep) + "\n";
     out += std::string(chart.options.inverse ? "Volume step\t" : "Level step\t") +
            num::Quantity(chart.options.step.Value(), digits, sep) + "\n\n";
-    auto line = [&out](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i > 0) out += '\t';
-            out += fields[i];
-        }
-        out += '\n';
-    };
+    auto line = [&out](const std::vector<std::string>& fields) { AppendTextLine(out, fields); };
     line(tableout::ChartHeader(chart, {}));
     for (const geom::ChartRow& row : chart.rows)
         line(tableout::ChartCells(chart, row, sep, digits));

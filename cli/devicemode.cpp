@@ -94,13 +94,7 @@ std::string TextReport(const geom::DeviceTable& table, const geom::Vessel& vesse
     out += "Interpolation error of 21 equal points\t" + points(table.equal21.points) + "\n";
     if (instrument) AppendSetUpText(out, *instrument, number);
     out += "\n";
-    auto line = [&out](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i > 0) out += '\t';
-            out += fields[i];
-        }
-        out += '\n';
-    };
+    auto line = [&out](const std::vector<std::string>& fields) { AppendTextLine(out, fields); };
     line(tableout::DeviceHeader(table, tableout::EnglishDeviceColumnWords(), instrument));
     for (const auto& fields : tableout::DeviceCells(table, sep, digits, instrument)) line(fields);
     return out;

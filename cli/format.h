@@ -3,7 +3,9 @@
 // The companion's output formats (--format=text|tsv|csv|json) and digits
 // (--digits=all|shown).
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/numbers.h"
 
@@ -28,5 +30,14 @@ inline std::optional<ostrelix::num::Digits> ParseDigits(std::string_view name) {
 }
 
 inline constexpr const char* kDigitsProblem = "--digits must be all or shown";
+
+// A line of the text format: the fields joined by tabs, ended by a line feed.
+inline void AppendTextLine(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += '\t';
+        out += fields[i];
+    }
+    out += '\n';
+}
 
 }  // namespace cli

@@ -106,8 +106,7 @@ std::string Delimited(const calibration::Measured& measured,
     std::string out;
     auto line = [&](const std::vector<std::string>& fields) {
         if (text) {
-            for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "\t" : "") + fields[i];
-            out += '\n';
+            AppendTextLine(out, fields);
         } else {
             tableout::AppendDelimitedLine(out, fields, field);
         }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "geom/units.h"
 #include "ui/common/bytetext.h"
 #include "ui/common/plaintext.h"
 
@@ -42,6 +43,13 @@ QLabel* AlarmLabel(QWidget* parent, const char* name) {
     alarm.setColor(QPalette::WindowText, QColor(190, 0, 0));
     label->setPalette(alarm);
     return label;
+}
+
+void FillLengthUnits(QComboBox& list, const QString& none) {
+    list.addItem(none);
+    for (const geom::LengthUnitFacts& row : geom::kLengthUnits) {
+        if (row.unit != geom::Unit::None) list.addItem(Q(row.symbol));
+    }
 }
 
 void CompactRows(QAbstractItemView& view) {

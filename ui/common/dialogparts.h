@@ -22,6 +22,9 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name);
 QPushButton* AddButton(QBoxLayout& row, QWidget* parent, const char* name, const QString& text);
 // Red text, wrapped: what stands in the way.
 QLabel* AlarmLabel(QWidget* parent, const char* name);
+// The length units' list: `none` (no unit named), then the units of the table of units in
+// its order, so that a unit's place in the list is its place in the enumeration.
+void FillLengthUnits(QComboBox& list, const QString& none);
 // Rows of one line of text each, so that a whole table shows.
 void CompactRows(QAbstractItemView& view);
 

@@ -83,10 +83,7 @@ void CalibrationDialog::BuildDesign() {
     DishF = edit("DishF");
     KnuckleK = edit("KnuckleK");
     Unit = combo("Unit");
-    Unit->addItem(Q(d.noUnit));
-    for (const geom::LengthUnitFacts& row : geom::kLengthUnits) {
-        if (row.unit != geom::Unit::None) Unit->addItem(Q(row.symbol));
-    }
+    FillLengthUnits(*Unit, Q(d.noUnit));
     auto* vessel = new QFormLayout;
     vessel->addRow(PlainLabel(this, Q(t.vessel)), Kind);
     vessel->addRow(PlainLabel(this, Q(d.diameter)), Diameter);

@@ -476,9 +476,7 @@ geom::TableOptions DeviceTableDialog::ChosenOptions() const {
         Basis->currentIndex() == 1 ? geom::VolumeBasis::Vessel : geom::VolumeBasis::Span;
     options.unit = static_cast<geom::Unit>(std::clamp(Unit->currentIndex(), 0, kUnits - 1));
     // The decimals the transmitter accepts.
-    if (Transmitter->Decimals->currentIndex() > 0) {
-        options.decimals = Transmitter->Decimals->currentIndex() - 1;
-    }
+    options.decimals = Transmitter->ChosenDecimals();
     return options;
 }
 

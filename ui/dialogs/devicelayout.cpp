@@ -169,10 +169,7 @@ QGroupBox* DeviceTableDialog::BuildTableChoices(const DeviceTexts& texts) {
     Basis->addItems({Q(texts.basisSpan), Q(texts.basisVessel)});
     Unit = new QComboBox(tableBox);
     Unit->setObjectName(QStringLiteral("Unit"));
-    Unit->addItem(Q(texts.noUnit));
-    for (const geom::LengthUnitFacts& row : geom::kLengthUnits) {
-        if (row.unit != geom::Unit::None) Unit->addItem(Q(row.symbol));
-    }
+    FillLengthUnits(*Unit, Q(texts.noUnit));
     tableLayout->addRow(PlainLabel(tableBox, Q(texts.points)), Points);
     tableLayout->addRow(PlainLabel(tableBox, Q(texts.spacing)), Spacing);
     tableLayout->addRow(PlainLabel(tableBox, Q(texts.levels)), Levels);

@@ -144,10 +144,7 @@ void TankChartDialog::BuildDesign() {
     auto combo = [this](const char* name) { return NamedCombo(this, name); };
     auto edit = [this](const char* name) { return NamedEdit(this, name); };
     Unit = combo("Unit");
-    Unit->addItem(Q(Texts(start_.chinese).device.noUnit));
-    for (const geom::LengthUnitFacts& row : geom::kLengthUnits) {
-        if (row.unit != geom::Unit::None) Unit->addItem(Q(row.symbol));
-    }
+    FillLengthUnits(*Unit, Q(Texts(start_.chinese).device.noUnit));
     Step = edit("Step");
     Step->setPlaceholderText(Q(t.stepHint));
     Inverse = new QCheckBox(Q(t.inverse), this);

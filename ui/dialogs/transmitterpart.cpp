@@ -132,6 +132,12 @@ void TransmitterPart::ShowRows() {
     show(FillDensity, pressure && seal);
 }
 
+std::optional<int> TransmitterPart::ChosenDecimals() const {
+    // The list holds "all" and then 0 to the most decimals.
+    if (Decimals->currentIndex() <= 0) return std::nullopt;
+    return Decimals->currentIndex() - 1;
+}
+
 TransmitterChoice TransmitterPart::Read(const NumberReader& number, geom::Unit unit) const {
     const TransmitterTexts& t = Texts(chinese_).transmitter;
     TransmitterChoice choice;
@@ -143,7 +149,6 @@ TransmitterChoice TransmitterPart::Read(const NumberReader& number, geom::Unit u
                                 std::clamp(ContentAxis->currentIndex(), 0,
                                            static_cast<int>(geom::kContentUnits.size()) - 1))]
             .unit;
-    if (Decimals->currentIndex() > 0) choice.decimals = Decimals->currentIndex() - 1;
     const bool pressure = m.principle == geom::Principle::Pressure;
     const bool mass = geom::Facts(choice.axes.content).mass;
     choice.instrument = m.principle != geom::Principle::Level ||

@@ -24,7 +24,6 @@ namespace ui {
 struct TransmitterChoice {
     geom::Mounting mounting;
     geom::Axes axes;
-    std::optional<int> decimals;
     QString missing;
     // A table in the instrument's own terms is asked for: a principle other than level or
     // axes other than % of the span.
@@ -40,6 +39,9 @@ class TransmitterPart : public QWidget {
     // it holds no number). Heights and distances are in the table's length unit `unit`.
     using NumberReader = std::function<double(const QLineEdit*, const QString&)>;
     TransmitterChoice Read(const NumberReader& number, geom::Unit unit) const;
+
+    // The decimals the instrument accepts; none: every digit.
+    std::optional<int> ChosenDecimals() const;
 
     // Shows the rows the principle and the axes need.
     void ShowRows();
